@@ -1,0 +1,34 @@
+#include "Arithmetic.h"
+
+#include "Failure.h"
+
+#include <limits>
+
+namespace {
+
+void CheckDivision(std::int32_t a, std::int32_t b) {
+    if (b == 0)
+        throw TFailure(std::string(DivisionByZeroText));
+    if (a == std::numeric_limits<std::int32_t>::min() && b == -1)
+        throw TFailure(std::string(IntegerOverflowText));
+}
+
+} // namespace
+
+std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+std::int32_t Div(std::int32_t a, std::int32_t b) {
+    CheckDivision(a, b);
+    return a / b;
+}
+
+std::int32_t Mod(std::int32_t a, std::int32_t b) {
+    CheckDivision(a, b);
+    return a % b;
+}

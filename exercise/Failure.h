@@ -1,0 +1,25 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+// A failure abandons the running step check; the window reports its text in an error box.
+// The texts are those of the runtime the program's users know, so they stay English.
+class TFailure : public std::exception {
+public:
+    explicit TFailure(std::string text) : text(std::move(text)) {}
+    // The whole text, even where a pasted box text brought a null character into it.
+    const std::string& Text() const { return text; }
+    const char* what() const noexcept override { return text.c_str(); }
+
+private:
+    std::string text;
+};
+
+inline constexpr std::string_view DivisionByZeroText = "Division by zero";
+inline constexpr std::string_view IntegerOverflowText = "Integer overflow";
+inline constexpr std::string_view HiddenFocusText = "Cannot focus a disabled or invisible window";
+
+// "'<text>' is not a valid integer value", the text of the entry box that could not be read.
+std::string NotAnIntegerText(std::string_view text);

@@ -1,0 +1,240 @@
+#include "TrainerScreen.h"
+
+#include "Failure.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+// clang-format off
+constexpr std::array<TElementInfo, ElementCount> ElementTable = {{
+    {TElement::Label1, "Label1", TElementKind::NumberLabel, "", true},
+    {TElement::Label2, "Label2", TElementKind::NumberLabel, "", true},
+    {TElement::Label3, "Label3", TElementKind::NumberLabel, "", true},
+    {TElement::Label4, "Label4", TElementKind::SignLabel, "+", true},
+    {TElement::Label5, "Label5", TElementKind::NumberLabel, "", true},
+    {TElement::Label6, "Label6", TElementKind::NumberLabel, "", true},
+    {TElement::Label7, "Label7", TElementKind::NumberLabel, "", true},
+    {TElement::Label8, "Label8", TElementKind::SignLabel, "=", true},
+    {TElement::Label9, "Label9", TElementKind::PromptLabel, "Перетворіть кожен з дробів ", true},
+    {TElement::Label10, "Label10", TElementKind::PromptLabel, "у  неправильний дріб", true},
+    {TElement::Label11, "Label11", TElementKind::SignLabel, "+", true},
+    {TElement::Label12, "Label12", TElementKind::PromptLabel, "Знайдіть cпільний знаменник ", false},
+    {TElement::Label13, "Label13", TElementKind::SignLabel, "+", false},
+    {TElement::Label14, "Label14", TElementKind::SignLabel, "=", true},
+    {TElement::Label15, "Label15", TElementKind::PromptLabel, "та додаткові множники", false},
+    {TElement::Label16, "Label16", TElementKind::SignLabel, "=", false},
+    {TElement::Label17, "Label17", TElementKind::PromptLabel, "Знайдіть  нові  ", false},
+    {TElement::Label18, "Label18", TElementKind::PromptLabel, "чисельники", false},
+    {TElement::Label19, "Label19", TElementKind::SignLabel, "+", false},
+    {TElement::Label20, "Label20", TElementKind::SignLabel, "=", false},
+    {TElement::Label21, "Label21", TElementKind::PromptLabel, "Знайдіть новий", false},
+    {TElement::Label22, "Label22", TElementKind::PromptLabel, "чисельник", false},
+    {TElement::Label23, "Label23", TElementKind::SignLabel, "=", false},
+    {TElement::Label24, "Label24", TElementKind::SignLabel, "=", false},
+    {TElement::Label25, "Label25", TElementKind::PromptLabel, "дробову частину", false},
+    {TElement::Label26, "Label26", TElementKind::PromptLabel, "Виділіть цілу та ", false},
+    {TElement::Label27, "Label27", TElementKind::PromptLabel, "Скоротіь дріб", false},
+    {TElement::Label28, "Label28", TElementKind::PromptLabel, "(найменше спільне кратне)", false},
+    {TElement::Label29, "Label29", TElementKind::PromptLabel, "Виділіть цілу  частину", false},
+    {TElement::Edit1, "Edit1", TElementKind::EntryBox, "", true},
+    {TElement::Edit2, "Edit2", TElementKind::EntryBox, "", true},
+    {TElement::Edit3, "Edit3", TElementKind::EntryBox, "", true},
+    {TElement::Edit4, "Edit4", TElementKind::EntryBox, "", true},
+    {TElement::Edit5, "Edit5", TElementKind::EntryBox, "", false},
+    {TElement::Edit6, "Edit6", TElementKind::EntryBox, "", false},
+    {TElement::Edit7, "Edit7", TElementKind::EntryBox, "", false},
+    {TElement::Edit8, "Edit8", TElementKind::EntryBox, "", false},
+    {TElement::Edit9, "Edit9", TElementKind::EntryBox, "", false},
+    {TElement::Edit10, "Edit10", TElementKind::EntryBox, "", false},
+    {TElement::Edit11, "Edit11", TElementKind::EntryBox, "", false},
+    {TElement::Edit12, "Edit12", TElementKind::EntryBox, "", false},
+    {TElement::Edit13, "Edit13", TElementKind::EntryBox, "", false},
+    {TElement::Edit14, "Edit14", TElementKind::EntryBox, "", false},
+    {TElement::Edit15, "Edit15", TElementKind::EntryBox, "", false},
+    {TElement::Edit16, "Edit16", TElementKind::EntryBox, "", false},
+    {TElement::Edit17, "Edit17", TElementKind::EntryBox, "", false},
+    {TElement::Edit18, "Edit18", TElementKind::EntryBox, "", false},
+    {TElement::Edit19, "Edit19", TElementKind::EntryBox, "", false},
+    {TElement::Edit20, "Edit20", TElementKind::EntryBox, "", false},
+    {TElement::Edit21, "Edit21", TElementKind::EntryBox, "", false},
+    {TElement::Edit22, "Edit22", TElementKind::EntryBox, "", false},
+    {TElement::Button1, "Button1", TElementKind::StepButton, "Далі", true},
+    {TElement::Button2, "Button2", TElementKind::StepButton, "Далі", false},
+    {TElement::Button3, "Button3", TElementKind::StepButton, "Далі", false},
+    {TElement::Button4, "Button4", TElementKind::StepButton, "Далі", false},
+    {TElement::Button5, "Button5", TElementKind::StepButton, "Далі", false},
+    {TElement::Button6, "Button6", TElementKind::StepButton, "Далі", false},
+    {TElement::Button8, "Button8", TElementKind::StepButton, "Далі", false},
+    {TElement::Image1, "Image1", TElementKind::Picture, "", true},
+}};
+// clang-format on
+
+constexpr bool TableFollowsEnumOrder() {
+    for (std::size_t i = 0; i < ElementCount; ++i)
+        if (static_cast<std::size_t>(ElementTable[i].Element) != i)
+            return false;
+    return true;
+}
+static_assert(TableFollowsEnumOrder());
+
+[[maybe_unused]] bool IsEntryBox(TElement element) {
+    return Info(element).Kind == TElementKind::EntryBox;
+}
+
+bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads all of digits (at least one) in the given base as an unsigned 32-bit value.
+std::optional<std::uint32_t> ReadUnsigned(std::string_view digits, int base) {
+    if (digits.empty())
+        return std::nullopt;
+    std::uint32_t value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+// The text after a hexadecimal prefix, if the text starts with one.
+std::optional<std::string_view> AfterHexPrefix(std::string_view text) {
+    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X'))
+        return text.substr(1);
+    if (text.starts_with("0x") || text.starts_with("0X"))
+        return text.substr(2);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> ReadInteger(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+
+    if (const auto hexDigits = AfterHexPrefix(text)) {
+        const auto pattern = ReadUnsigned(*hexDigits, 16);
+        if (!pattern)
+            return std::nullopt;
+        return static_cast<std::int32_t>(*pattern);
+    }
+
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty() || !IsDecimalDigit(text.front()))
+        return std::nullopt;
+    const auto magnitude = ReadUnsigned(text, 10);
+    constexpr std::uint32_t largest = std::numeric_limits<std::int32_t>::max();
+    if (!magnitude || *magnitude > largest + (negative ? 1u : 0u))
+        return std::nullopt;
+    // The negation is done unsigned so that -2147483648 does not overflow on the way.
+    return static_cast<std::int32_t>(negative ? 0u - *magnitude : *magnitude);
+}
+
+} // namespace
+
+std::string NotAnIntegerText(std::string_view text) {
+    std::string result = "'";
+    result.append(text);
+    result.append("' is not a valid integer value");
+    return result;
+}
+
+std::span<const TElementInfo, ElementCount> Elements() {
+    return ElementTable;
+}
+
+const TElementInfo& Info(TElement element) {
+    return ElementTable[static_cast<std::size_t>(element)];
+}
+
+std::optional<TElement> ElementNamed(std::string_view name) {
+    for (const TElementInfo& info : ElementTable)
+        if (info.Name == name)
+            return info.Element;
+    return std::nullopt;
+}
+
+bool AcceptKey(char32_t character) {
+    return character == 8 || (character >= U'0' && character <= U'9');
+}
+
+std::int32_t EntryValue(std::string_view text) {
+    if (const auto value = ReadInteger(text))
+        return *value;
+    throw TFailure(NotAnIntegerText(text));
+}
+
+TTrainerScreen::TTrainerScreen() : focused(TElement::Edit1) {
+    for (const TElementInfo& info : ElementTable)
+        State(info.Element) = {std::string(info.StartText), info.VisibleAtStart};
+}
+
+const std::string& TTrainerScreen::Text(TElement element) const {
+    return State(element).Text;
+}
+
+void TTrainerScreen::SetText(TElement element, std::string text) {
+    State(element).Text = std::move(text);
+}
+
+bool TTrainerScreen::IsVisible(TElement element) const {
+    return State(element).Visible;
+}
+
+void TTrainerScreen::Show(TElement element) {
+    State(element).Visible = true;
+}
+
+void TTrainerScreen::Hide(TElement element) {
+    State(element).Visible = false;
+}
+
+void TTrainerScreen::Clear(TElement box) {
+    assert(IsEntryBox(box));
+    State(box).Text.clear();
+}
+
+bool TTrainerScreen::IsEmpty(TElement box) const {
+    assert(IsEntryBox(box));
+    return State(box).Text.empty();
+}
+
+std::int32_t TTrainerScreen::EntryValue(TElement box) const {
+    assert(IsEntryBox(box));
+    return ::EntryValue(State(box).Text);
+}
+
+void TTrainerScreen::Focus(TElement box) {
+    assert(IsEntryBox(box));
+    if (!IsVisible(box))
+        throw TFailure(std::string(HiddenFocusText));
+    focused = box;
+}
+
+void TTrainerScreen::ShowExercise(const TExercise& exercise) {
+    SetText(TElement::Label1, std::to_string(exercise.Whole1));
+    SetText(TElement::Label2, std::to_string(exercise.Num1));
+    SetText(TElement::Label3, std::to_string(exercise.Den1));
+    SetText(TElement::Label7, std::to_string(exercise.Whole2));
+    SetText(TElement::Label6, std::to_string(exercise.Num2));
+    SetText(TElement::Label5, std::to_string(exercise.Den2));
+}
+
+void TTrainerScreen::ResetScreen() {
+    using enum TElement;
+    Show(Button1);
+    for (TElement label : {Label12, Label28, Label15, Label29, Label17, Label18, Label13, Label16, Label19,
+                           Label20, Label21, Label22, Label23, Label26, Label25, Label24, Label27})
+        Hide(label);
+    constexpr auto first = static_cast<int>(Edit5);
+    constexpr auto last = static_cast<int>(Edit22);
+    for (int box = first; box <= last; ++box)
+        Clear(static_cast<TElement>(box));
+    for (int box = first; box <= last; ++box)
+        Hide(static_cast<TElement>(box));
+    for (TElement box : {Edit1, Edit2, Edit3, Edit4})
+        Clear(box);
+}
