@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the trainer, builds it, and runs it or its tests.
+#   ./build.sh run    build the release and start the trainer
+#   ./build.sh test   build the release and the sanitizer build and run every test in both
+# Safe to run again: it installs only what is missing and rebuilds only what changed.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    cmake ninja-build g++ clang-14 libclang-rt-14-dev
+    qt6-base-dev libxcb1-dev
+    fonts-liberation2
+    libbenchmark-dev
+    desktop-file-utils appstream
+)
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1"
+}
+
+case "${1:-}" in
+run)
+    install_missing
+    build release
+    exec build/release/windows/trainer
+    ;;
+test)
+    install_missing
+    status=0
+    for preset in release sanitize; do
+        build "$preset"
+        echo "== Tests of the $preset build"
+        ctest --preset "$preset" || status=1
+    done
+    exit $status
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Rasterises the drawings into the PNG files the program carries (needs librsvg2-bin).
+# The PNG files are kept in the repository, so a build does not need this step.
+set -euo pipefail
+cd "$(dirname "$0")"
+render() { rsvg-convert --zoom "$3" --background-color "$4" -o "$2" "$1"; }
+for scale in 1 2; do
+    suffix=$([ $scale = 1 ] && echo "" || echo "@2x")
+    render pictures/boy.svg "pictures/boy$suffix.png" $scale white
+    render pictures/author.svg "pictures/author$suffix.png" $scale white
+    render icons/form1.svg "icons/form1$suffix.png" $scale none
+    render icons/fraction.svg "icons/fraction$suffix.png" $scale none
+done

@@ -1,0 +1,96 @@
+#include "Application.h"
+
+#include "Boxes.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+#include <QFileInfo>
+
+QString ApplicationTitle(const QString& programFile) {
+    QString name = QFileInfo(programFile).fileName();
+    name.truncate(name.indexOf('.') < 0 ? name.size() : name.indexOf('.'));
+    if (name.isEmpty())
+        return name;
+    const qsizetype first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
+    return name.left(first) + name.mid(first).toLower();
+}
+
+TTrainerApplication::TTrainerApplication(const QString& title) : title(title) {
+    form1 = std::make_unique<TForm1>(*this);
+    form2 = new TForm2(form1.get());
+    form3 = new TForm3(form1.get());
+    form4 = new TForm4(form1.get());
+    form5 = new TForm5(form1.get());
+    form6 = new TForm6(form1.get());
+
+    connect(form1.get(), &TForm1::Closed, this, &TTrainerApplication::Finished);
+    connect(form1.get(), &TForm1::MinimisedChanged, this, &TTrainerApplication::MinimiseWithMainWindow);
+    connect(form4, &TForm4::Button1Click, this, &TTrainerApplication::Form4Button1Click);
+    connect(form4, &TForm4::Button2Click, this, &TTrainerApplication::Form4Button2Click);
+}
+
+TTrainerApplication::~TTrainerApplication() = default;
+
+TSecondaryWindow* TTrainerApplication::Secondary(TSecondary window) const {
+    switch (window) {
+    case TSecondary::Form2: return form2;
+    case TSecondary::Form3: return form3;
+    case TSecondary::Form4: return form4;
+    case TSecondary::Form5: return form5;
+    case TSecondary::Form6: return form6;
+    }
+    return nullptr;
+}
+
+void TTrainerApplication::Start() {
+    form1->show();
+}
+
+void TTrainerApplication::ShowMessage(const QString& text) {
+    ShowMessageBox(form1.get(), title, text);
+}
+
+void TTrainerApplication::ShowError(const QString& failureText) {
+    ShowErrorBox(form1.get(), title, failureText);
+}
+
+void TTrainerApplication::ShowSecondary(TSecondary window) {
+    Secondary(window)->ShowAndActivate();
+}
+
+// "Так": the main window comes to the front with a fresh exercise; the dialog stays open behind it.
+void TTrainerApplication::Form4Button1Click() {
+    form1->show();
+    form1->raise();
+    form1->activateWindow();
+    form1->NewExercise();
+}
+
+// "Ні": the dialog closes, then the main window, which ends the program.
+void TTrainerApplication::Form4Button2Click() {
+    form4->close();
+    form1->close();
+}
+
+void TTrainerApplication::MinimiseWithMainWindow(bool minimised) {
+    if (minimised) {
+        minimisedWithMainWindow.clear();
+        for (TSecondary which : {TSecondary::Form2, TSecondary::Form3, TSecondary::Form4, TSecondary::Form5,
+                                 TSecondary::Form6}) {
+            TSecondaryWindow* window = Secondary(which);
+            if (window->isVisible() && !window->isMinimized()) {
+                window->showMinimized();
+                minimisedWithMainWindow << window;
+            }
+        }
+    } else {
+        for (const QPointer<TSecondaryWindow>& window : std::as_const(minimisedWithMainWindow))
+            if (window && window->isMinimized())
+                window->showNormal();
+        minimisedWithMainWindow.clear();
+    }
+}

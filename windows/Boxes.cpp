@@ -1,0 +1,53 @@
+#include "Boxes.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// A box kept on its owner, so that it never falls behind the main window, but centred on the
+// screen rather than over the owner. Its size is final only once it is shown.
+class TCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+
+void ShowBox(QWidget* owner, const QString& title, const QString& text, QMessageBox::Icon icon) {
+    TCentredBox box(icon, title, text, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setIcon(QIcon()); // the style would give it a check mark
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+} // namespace
+
+QString ErrorBoxText(const QString& failureText) {
+    if (!failureText.isEmpty() && failureText.back() > QChar('.'))
+        return failureText + '.';
+    return failureText;
+}
+
+void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
+    ShowBox(owner, title, text, QMessageBox::NoIcon);
+}
+
+void ShowErrorBox(QWidget* owner, const QString& title, const QString& failureText) {
+    ShowBox(owner, title, ErrorBoxText(failureText), QMessageBox::Critical);
+}

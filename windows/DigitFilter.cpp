@@ -1,0 +1,37 @@
+#include "DigitFilter.h"
+
+#include "TrainerScreen.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+namespace {
+
+bool AllAccepted(const QString& text) {
+    for (char32_t character : text.toUcs4())
+        if (!AcceptKey(character))
+            return false;
+    return true;
+}
+
+// X11 gives these keys a text of their own ("\x7f", "\t"), but they are editing and focus keys,
+// not typed characters.
+bool IsEditingKey(int key) {
+    return key == Qt::Key_Delete || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+} // namespace
+
+bool TDigitFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsEditingKey(key->key()) && !AllAccepted(key->text()))
+            return true;
+    } else if (event->type() == QEvent::InputMethod) {
+        // A compose sequence or an input method commits its text without a key press.
+        const auto* input = static_cast<QInputMethodEvent*>(event);
+        if (!AllAccepted(input->commitString()))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,62 @@
+#include "SecondaryWindow.h"
+
+#include "TaskBar.h"
+
+#include <QEvent>
+#include <QLabel>
+
+TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, const char* name, const QString& caption,
+                                   Look::TOuterGeometry geometry)
+    // A window parented this way gets no transient-for hint: it may stand behind the main window
+    // and it does not keep the program alive when the main window closes.
+    : QWidget(mainWindow, Qt::Window), outerGeometry(geometry) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    Look::StyleWindow(*this);
+    outerGeometry.Apply(*this);
+}
+
+void TSecondaryWindow::ShowAndActivate() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TSecondaryWindow::AddLabels(std::span<const TLabelRow> rows) {
+    for (const TLabelRow& row : rows) {
+        auto* label = new QLabel(QString::fromUtf8(row.Text), this);
+        label->setObjectName(row.Name);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(Look::Font(row.PixelSize, row.Bold));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, row.Colour);
+        if (row.Background.isValid()) {
+            palette.setColor(QPalette::Window, row.Background);
+            label->setAutoFillBackground(true);
+        }
+        label->setPalette(palette);
+        label->move(row.Position);
+        label->adjustSize();
+    }
+}
+
+bool TSecondaryWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        outerGeometry.Apply(*this);
+        askForTaskBarState = true;
+        break;
+    case QEvent::Move: outerGeometry.Apply(*this); break;
+    case QEvent::Paint:
+        // The first paint after a show comes once the window manager has mapped the window.
+        if (askForTaskBarState) {
+            askForTaskBarState = false;
+            KeepOffTaskBar(*this);
+        }
+        break;
+    default: break;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,251 @@
+#include "Unit1.h"
+
+#include "DigitFilter.h"
+#include "Failure.h"
+#include "Unit1Layout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <limits>
+
+// The pictures are compiled into a static library, whose initialiser the linker would drop unless
+// something refers to it.
+static void LoadPictures() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace {
+
+QString TextOf(TElement element, const TTrainerScreen& screen) {
+    return QString::fromStdString(screen.Text(element));
+}
+
+QString NameOf(TElement element) {
+    const std::string_view name = Info(element).Name;
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+void StyleControl(QWidget& control, const TControlStyle& style) {
+    control.setFont(Look::Font(style.PixelSize, style.Bold));
+    QPalette palette = control.palette();
+    if (style.Colour.isValid()) {
+        palette.setColor(QPalette::WindowText, style.Colour);
+        palette.setColor(QPalette::Text, style.Colour);
+    }
+    if (style.Background.isValid()) {
+        palette.setColor(QPalette::Window, style.Background);
+        control.setAutoFillBackground(true);
+    }
+    control.setPalette(palette);
+    if (!style.Size.isEmpty())
+        control.setFixedSize(style.Size);
+}
+
+QWidget* NewControl(const TControlStyle& style, QWidget& canvas) {
+    switch (style.Kind) {
+    case TLookKind::Label: {
+        auto* label = new QLabel(&canvas);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case TLookKind::EntryBox: {
+        auto* box = new QLineEdit(&canvas);
+        box->setMaxLength(std::numeric_limits<int>::max()); // Qt cuts at 32767 characters otherwise
+        box->setFrame(true);
+        return box;
+    }
+    case TLookKind::StepButton: {
+        auto* button = new QPushButton(&canvas);
+        button->setAutoDefault(true); // Enter presses a focused "Далі", as Space does
+        return button;
+    }
+    case TLookKind::Picture: {
+        // The boy is drawn at natural size from the control's corner and cut at its edges.
+        auto* picture = new QLabel(&canvas);
+        picture->setPixmap(QPixmap(":/pictures/boy.png"));
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), trainer(std::move(draw)) {
+    LoadPictures();
+    setObjectName("Form1");
+    setWindowTitle(QStringLiteral("Тренажер \"Кварзин\""));
+    setWindowIcon(QIcon(":/icons/form1.png"));
+    Look::StyleWindow(*this);
+    CreateMenu();
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* canvas = new QWidget;
+    canvas->setFixedSize(Form1ContentSize());
+    CreateControls(*canvas);
+    scroll->setWidget(canvas);
+    setCentralWidget(scroll);
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocus(now); });
+    outerGeometry.Apply(*this);
+    Present();
+}
+
+void TForm1::CreateMenu() {
+    QMenuBar* menu = menuBar();
+    menu->setObjectName("MainMenu1");
+    const auto addItem = [&](const char* name, const QString& text, void (TForm1::*handler)()) {
+        QAction* item = menu->addAction(text);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, handler);
+    };
+    addItem("N1", QStringLiteral("Про програму"), &TForm1::N1Click);
+    addItem("N2", QStringLiteral("Автор"), &TForm1::N2Click);
+    addItem("N3", QStringLiteral("Вихід"), &TForm1::N3Click);
+}
+
+// Qt's focus chain follows creation order, so the controls are created in the layout's order,
+// which lists the boxes and buttons in the tab order.
+void TForm1::CreateControls(QWidget& canvas) {
+    auto* filter = new TDigitFilter(this);
+    for (const TControlPlace& place : Form1Layout()) {
+        QWidget* control = NewControl(*place.Style, canvas);
+        control->setObjectName(NameOf(place.Element));
+        StyleControl(*control, *place.Style);
+        control->move(place.Position);
+        controls[static_cast<std::size_t>(place.Element)] = control;
+
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            box->installEventFilter(filter);
+            connect(box, &QLineEdit::textChanged, this,
+                    [this, element = place.Element](const QString& text) {
+                        trainer.Screen().SetText(element, text.toStdString());
+                    });
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            connect(button, &QPushButton::clicked, this, [this, element = place.Element] { RunCheck(element); });
+        } else {
+            control->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
+void TForm1::Present() {
+    const TTrainerScreen& screen = trainer.Screen();
+    // A focused control that is about to be hidden hands the focus to the window itself: Qt would
+    // otherwise pass it on to the next control, and no control is to hold it.
+    if (QWidget* focused = focusWidget()) {
+        for (const TElementInfo& info : Elements())
+            if (Control(info.Element) == focused && !screen.IsVisible(info.Element))
+                setFocus(Qt::OtherFocusReason);
+    }
+    for (const TElementInfo& info : Elements()) {
+        QWidget* control = Control(info.Element);
+        const QString text = TextOf(info.Element, screen);
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            if (box->text() != text)
+                box->setText(text);
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            button->setText(text);
+        } else if (info.Kind != TElementKind::Picture) {
+            auto* label = static_cast<QLabel*>(control);
+            if (label->text() != text) {
+                label->setText(text);
+                label->adjustSize();
+            }
+        }
+        control->setVisible(screen.IsVisible(info.Element));
+    }
+    // A box focused by a check, or at the start, gets the focus with its whole text selected.
+    if (const auto box = screen.Focused(); box && focusWidget() != Control(*box))
+        Control(*box)->setFocus(Qt::TabFocusReason);
+}
+
+// The model follows the focus the pupil moves by clicking or by Tab.
+void TForm1::NoteFocus(QWidget* now) {
+    if (!now || now->window() != this)
+        return;
+    for (const TElementInfo& info : Elements()) {
+        if (Control(info.Element) == now && info.Kind == TElementKind::EntryBox && now->isVisible()) {
+            trainer.Screen().Focus(info.Element);
+            return;
+        }
+    }
+    trainer.Screen().LoseFocus();
+}
+
+// Every exception stops here: none may unwind through Qt's event loop.
+void TForm1::RunCheck(TElement button) {
+    TWindowRequest request = TWindowRequest::Nothing;
+    try {
+        request = trainer.Click(button);
+    } catch (const TFailure& failure) {
+        host.ShowError(QString::fromStdString(failure.Text()));
+        return;
+    } catch (const std::exception& failure) {
+        host.ShowError(QString::fromLocal8Bit(failure.what()));
+        return;
+    }
+    Present();
+    Act(request);
+}
+
+void TForm1::Act(TWindowRequest request) {
+    switch (request) {
+    case TWindowRequest::Nothing: break;
+    case TWindowRequest::MissingEntryMessage: host.ShowMessage(QString::fromUtf8(MissingEntryText)); break;
+    case TWindowRequest::ShowForm2: host.ShowSecondary(TSecondary::Form2); break;
+    case TWindowRequest::ShowForm3: host.ShowSecondary(TSecondary::Form3); break;
+    case TWindowRequest::ShowForm4: host.ShowSecondary(TSecondary::Form4); break;
+    }
+}
+
+void TForm1::NewExercise() {
+    trainer.NewExercise();
+    Present();
+}
+
+void TForm1::N1Click() {
+    host.ShowSecondary(TSecondary::Form6);
+}
+
+void TForm1::N2Click() {
+    host.ShowSecondary(TSecondary::Form5);
+}
+
+void TForm1::N3Click() {
+    close();
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show)
+        outerGeometry.Apply(*this);
+    return QMainWindow::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit Closed();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const bool was = change->oldState() & Qt::WindowMinimized;
+        const bool is = windowState() & Qt::WindowMinimized;
+        if (was != is)
+            emit MinimisedChanged(is);
+    }
+    QMainWindow::changeEvent(event);
+}

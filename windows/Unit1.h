@@ -1,0 +1,64 @@
+#pragma once
+
+// The main trainer window. The exercise core (TTrainer) owns the exercise, the screen model and the
+// step checks; this window only presents the model and routes events into it. A click on "Далі"
+// runs the core's check, then Present() brings every control in line with the model, then the
+// window does what the check asked for (a message box, a help window, the congratulation).
+// Typed characters pass the core's AcceptKey before they reach a box, and every change of a box's
+// text goes back into the model, which the next check reads.
+
+#include "Host.h"
+#include "Trainer.h"
+
+#include <QMainWindow>
+
+#include "Look.h"
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(TForm1Host& host, TTrainer::TDraw draw = [] { return DrawExercise(); });
+
+    TTrainer& Trainer() { return trainer; }
+    // Brings every control to its element's text, visibility and focus.
+    void Present();
+    // The control that presents an element.
+    QWidget* Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
+
+    // "Так" in the congratulation dialog: a fresh exercise on a screen back at step 1.
+    void NewExercise();
+
+signals:
+    // The main window was closed: the program ends.
+    void Closed();
+    // The main window was minimised, or restored from being minimised.
+    void MinimisedChanged(bool minimised);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateMenu();
+    void CreateControls(QWidget& canvas);
+    QWidget* CreateControl(const struct TControlPlace& place, QWidget& canvas);
+    void RunCheck(TElement button);
+    void Act(TWindowRequest request);
+    void NoteFocus(QWidget* now);
+    void N1Click();
+    void N2Click();
+    void N3Click();
+
+    TForm1Host& host;
+    TTrainer trainer;
+    std::array<QWidget*, ElementCount> controls{};
+    Look::TOuterGeometry outerGeometry{203, 176, 1004, 365};
+};

@@ -1,0 +1,100 @@
+#include "Unit1Layout.h"
+
+#include "Look.h"
+
+#include <array>
+
+namespace {
+
+using enum TElement;
+using enum TLookKind;
+
+const TControlStyle SilverNumber{Label, 24, false, Look::Teal, Look::Silver, {}};
+const TControlStyle ScrollBarNumber{Label, 24, false, Look::Teal, Look::ScrollBar, {}};
+const TControlStyle Sign{Label, 24, false, Look::Teal, {}, {}};
+const TControlStyle Prompt{Label, 11, true, Look::Green, {}, {}};
+const TControlStyle LargeBox{EntryBox, 19, false, Look::Green, {}, {41, 32}};
+const TControlStyle FactorBox{EntryBox, 13, false, Look::Red, {}, {25, 24}};
+const TControlStyle Step{StepButton, 11, false, {}, {}, {65, 33}};
+const TControlStyle Boy{Picture, 11, false, {}, {}, {105, 137}};
+
+const std::array Layout = std::to_array<TControlPlace>({
+    {Image1, {16, -8}, &Boy},
+    {Label1, {24, 168}, &SilverNumber},
+    {Label2, {48, 136}, &SilverNumber},
+    {Label3, {49, 184}, &SilverNumber},
+    {Label7, {96, 168}, &ScrollBarNumber},
+    {Label6, {128, 136}, &ScrollBarNumber},
+    {Label5, {129, 184}, &ScrollBarNumber},
+    {Label4, {73, 168}, &Sign},
+    {Label8, {153, 168}, &Sign},
+    {Label11, {233, 160}, &Sign},
+    {Label14, {313, 160}, &Sign},
+    {Label13, {401, 160}, &Sign},
+    {Label16, {481, 160}, &Sign},
+    {Label19, {553, 160}, &Sign},
+    {Label20, {633, 160}, &Sign},
+    {Label23, {705, 160}, &Sign},
+    {Label24, {833, 160}, &Sign},
+    {Label9, {136, 64}, &Prompt},
+    {Label10, {160, 80}, &Prompt},
+    {Label12, {312, 64}, &Prompt},
+    {Label28, {320, 80}, &Prompt},
+    {Label15, {328, 96}, &Prompt},
+    {Label17, {512, 64}, &Prompt},
+    {Label18, {520, 80}, &Prompt},
+    {Label21, {616, 64}, &Prompt},
+    {Label22, {632, 80}, &Prompt},
+    {Label29, {720, 64}, &Prompt},
+    {Label26, {728, 64}, &Prompt},
+    {Label25, {728, 80}, &Prompt},
+    {Label27, {872, 64}, &Prompt},
+    // The tab order.
+    {Edit1, {184, 136}, &LargeBox},
+    {Edit2, {184, 184}, &LargeBox},
+    {Edit3, {264, 136}, &LargeBox},
+    {Edit4, {264, 184}, &LargeBox},
+    {Button1, {216, 232}, &Step},
+    {Edit5, {344, 184}, &LargeBox},
+    {Button2, {368, 232}, &Step},
+    {Edit6, {424, 184}, &LargeBox},
+    {Edit7, {344, 136}, &LargeBox},
+    {Edit8, {424, 136}, &LargeBox},
+    {Edit9, {320, 112}, &FactorBox},
+    {Edit10, {400, 112}, &FactorBox},
+    {Button3, {528, 232}, &Step},
+    {Edit11, {504, 184}, &LargeBox},
+    {Edit12, {504, 136}, &LargeBox},
+    {Edit13, {576, 136}, &LargeBox},
+    {Edit14, {576, 184}, &LargeBox},
+    {Edit15, {656, 136}, &LargeBox},
+    {Edit16, {656, 184}, &LargeBox},
+    {Button4, {648, 232}, &Step},
+    {Edit17, {776, 136}, &LargeBox},
+    {Edit18, {776, 184}, &LargeBox},
+    {Edit19, {728, 160}, &LargeBox},
+    {Button5, {752, 232}, &Step},
+    {Edit20, {864, 160}, &LargeBox},
+    {Edit21, {912, 136}, &LargeBox},
+    {Edit22, {912, 184}, &LargeBox},
+    {Button6, {888, 232}, &Step},
+    {Button8, {752, 272}, &Step},
+});
+static_assert(Layout.size() == ElementCount);
+
+} // namespace
+
+std::span<const TControlPlace> Form1Layout() {
+    return Layout;
+}
+
+QSize Form1ContentSize() {
+    constexpr int margin = 8;
+    int right = 0;
+    int bottom = 0;
+    for (const TControlPlace& place : Layout) {
+        right = std::max(right, place.Position.x() + place.Style->Size.width());
+        bottom = std::max(bottom, place.Position.y() + place.Style->Size.height());
+    }
+    return {right + margin, bottom + margin};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TrainerScreen.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+
+#include <span>
+
+// How each element of the trainer screen looks and where it stands in the main window.
+
+enum class TLookKind : std::uint8_t { Label, EntryBox, StepButton, Picture };
+
+struct TControlStyle {
+    TLookKind Kind;
+    int PixelSize;  // font character height
+    bool Bold;
+    QColor Colour;  // text colour; invalid for the window's own
+    QColor Background; // invalid for the window's colour
+    QSize Size;     // fixed size; empty for labels, which size themselves to their text
+};
+
+struct TControlPlace {
+    TElement Element;
+    QPoint Position; // left, top in the client area
+    const TControlStyle* Style;
+};
+
+// Every element once, in the order the controls are created: the labels and the picture first,
+// then the entry boxes and step buttons in the tab order.
+std::span<const TControlPlace> Form1Layout();
+
+// The area the controls cover, with a margin: below this client size scroll bars appear.
+QSize Form1ContentSize();
