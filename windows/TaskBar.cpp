@@ -22,8 +22,9 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 void KeepOffTaskBar(QWidget& window) {
+    // Other platforms may offer the X11 interface too (offscreen does), without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.isVisible())
+    if (QGuiApplication::platformName() != "xcb" || !x11 || !x11->connection() || !window.isVisible())
         return;
     xcb_connection_t* connection = x11->connection();
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");

@@ -97,9 +97,15 @@ TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), trainer(std
     scroll->setWidget(canvas);
     setCentralWidget(scroll);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocus(now); });
+    focusTracking =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocus(now); });
     outerGeometry.Apply(*this);
     Present();
+}
+
+// The controls give up the focus while QWidget's destructor runs, when this is no longer a TForm1.
+TForm1::~TForm1() {
+    disconnect(focusTracking);
 }
 
 void TForm1::CreateMenu() {
@@ -142,6 +148,7 @@ void TForm1::CreateControls(QWidget& canvas) {
 
 void TForm1::Present() {
     const TTrainerScreen& screen = trainer.Screen();
+    const std::optional<TElement> wanted = screen.Focused(); // parking the focus below tells the model
     // A focused control that is about to be hidden hands the focus to the window itself: Qt would
     // otherwise pass it on to the next control, and no control is to hold it.
     if (QWidget* focused = focusWidget()) {
@@ -167,8 +174,8 @@ void TForm1::Present() {
         control->setVisible(screen.IsVisible(info.Element));
     }
     // A box focused by a check, or at the start, gets the focus with its whole text selected.
-    if (const auto box = screen.Focused(); box && focusWidget() != Control(*box))
-        Control(*box)->setFocus(Qt::TabFocusReason);
+    if (wanted && focusWidget() != Control(*wanted))
+        Control(*wanted)->setFocus(Qt::TabFocusReason);
 }
 
 // The model follows the focus the pupil moves by clicking or by Tab.

@@ -25,6 +25,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(TForm1Host& host, TTrainer::TDraw draw = [] { return DrawExercise(); });
+    ~TForm1() override;
 
     TTrainer& Trainer() { return trainer; }
     // Brings every control to its element's text, visibility and focus.
@@ -61,4 +62,5 @@ private:
     TTrainer trainer;
     std::array<QWidget*, ElementCount> controls{};
     Look::TOuterGeometry outerGeometry{203, 176, 1004, 365};
+    QMetaObject::Connection focusTracking;
 };

@@ -1,0 +1,268 @@
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "WindowTesting.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+using enum TElement;
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private slots:
+    void title_data();
+    void title();
+
+    void init();
+    void cleanup();
+
+    void startCreatesSixWindowsWithOneShown();
+    void secondaryWindows_data();
+    void secondaryWindows();
+    void labelTexts_data();
+    void labelTexts();
+    void wrongAnswerRaisesTheOneHelpWindow();
+    void wrongCommonDenominatorShowsForm3();
+    void yesStartsAnotherExercise();
+    void congratulationFocusesYes();
+    void noEndsTheProgram();
+    void closingForm4KeepsTheFinishedExercise();
+    void menuOpensAboutAndAuthor();
+    void exitWithEveryWindowOpen();
+
+private:
+    void Finish(); // solves 2 1/3 + 1 1/4 so that the congratulation shows
+    TForm1& Form1() { return *windows->Form1(); }
+    void TypeAndPress(const std::vector<std::pair<TElement, const char*>>& entries, TElement button);
+
+    std::unique_ptr<TTrainerApplication> windows;
+};
+
+void TestApplication::title_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/trainer" << "trainer";
+    QTest::newRow("upper case with extension") << "C:/PROGRAMS/TRAINER.EXE" << "Trainer";
+    QTest::newRow("cut at the first full stop") << "/opt/Trainer.v2.bin" << "Trainer";
+    QTest::newRow("first letter kept small") << "tRAINER" << "trainer";
+    QTest::newRow("Cyrillic") << "/home/учень/ТРЕНАЖЕР.EXE" << "Тренажер";
+    QTest::newRow("Cyrillic first letter kept") << "дРОБИ" << "дроби";
+    QTest::newRow("digits and signs") << "/x/ABC-12_Q" << "Abc-12_q";
+    QTest::newRow("leading full stop") << "/x/.hidden" << "";
+    QTest::newRow("one letter") << "Z" << "Z";
+}
+
+void TestApplication::title() {
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(file), title);
+}
+
+void TestApplication::init() {
+    windows = std::make_unique<TTrainerApplication>("trainer");
+    windows->Start();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+    Form1().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
+}
+
+void TestApplication::cleanup() {
+    windows.reset();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+}
+
+void TestApplication::TypeAndPress(const std::vector<std::pair<TElement, const char*>>& entries, TElement button) {
+    for (const auto& [box, text] : entries) {
+        auto* edit = static_cast<QLineEdit*>(Form1().Control(box));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QTest::mouseClick(Form1().Control(button), Qt::LeftButton);
+}
+
+void TestApplication::Finish() {
+    Form1().Trainer().SetExercise(FractionalSum);
+    Form1().Present();
+    TypeAndPress({{Edit1, "7"}, {Edit2, "3"}, {Edit3, "5"}, {Edit4, "4"}}, Button1);
+    TypeAndPress({{Edit5, "12"}, {Edit6, "12"}, {Edit9, "4"}, {Edit10, "3"}}, Button2);
+    TypeAndPress({{Edit12, "28"}, {Edit13, "15"}}, Button3);
+    TypeAndPress({{Edit15, "43"}}, Button4);
+    TypeAndPress({{Edit19, "3"}, {Edit17, "7"}, {Edit18, "12"}}, Button5);
+}
+
+void TestApplication::startCreatesSixWindowsWithOneShown() {
+    QStringList created, shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMenu*>(window))
+            continue; // the menu bar's overflow menu
+        created << window->objectName();
+        if (window->isVisible())
+            shown << window->objectName();
+    }
+    created.sort();
+    QCOMPARE(created, QStringList({"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}));
+    QCOMPARE(shown, QStringList{"Form1"});
+    QCOMPARE(windows->Form2()->parentWidget(), &Form1());
+}
+
+void TestApplication::secondaryWindows_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("Form2") << int(TSecondary::Form2) << "Перетворення мішаного числа у неправильний дріб"
+                           << QRect(253, 216, 564, 299);
+    QTest::newRow("Form3") << int(TSecondary::Form3) << "Знаходження найменшого спільного кратного чисел"
+                           << QRect(287, 214, 477, 264);
+    QTest::newRow("Form4") << int(TSecondary::Form4) << "" << QRect(292, 215, 478, 280);
+    QTest::newRow("Form5") << int(TSecondary::Form5) << "Автор" << QRect(299, 234, 473, 244);
+    QTest::newRow("Form6") << int(TSecondary::Form6) << "Про програму" << QRect(277, 222, 557, 271);
+}
+
+void TestApplication::secondaryWindows() {
+    QFETCH(int, window);
+    QFETCH(QString, caption);
+    QFETCH(QRect, frame);
+    TSecondaryWindow* shown = windows->Secondary(TSecondary(window));
+    windows->ShowSecondary(TSecondary(window));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(shown));
+    QCOMPARE(shown->windowTitle(), caption);
+    QCOMPARE(shown->frameGeometry(), frame);
+    QVERIFY(!shown->isModal());
+    QCOMPARE(shown->windowType(), Qt::Window);
+    // Closing by the close box hides the window, which can be shown again.
+    QVERIFY(shown->close());
+    QVERIFY(!shown->isVisible());
+    windows->ShowSecondary(TSecondary(window));
+    QVERIFY(shown->isVisible());
+}
+
+void TestApplication::labelTexts_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("Form2 heading") << int(TSecondary::Form2) << "Label1"
+                                   << "Перетворення  мішаного  числа у неправильний дріб" << QPoint(16, 24);
+    QTest::newRow("Form2 formula") << int(TSecondary::Form2) << "Label5" << "7*5+3" << QPoint(232, 80);
+    QTest::newRow("Form2 result") << int(TSecondary::Form2) << "Label7" << "38" << QPoint(384, 80);
+    QTest::newRow("Form4 first line") << int(TSecondary::Form4) << "Label1"
+                                      << "Вітаю!   Ви успішно справились  з завданням." << QPoint(32, 24);
+    QTest::newRow("Form4 second line") << int(TSecondary::Form4) << "Label2" << "Бажаєте спробувати ще раз?"
+                                       << QPoint(80, 72);
+    QTest::newRow("Form5 first line") << int(TSecondary::Form5) << "Label1" << "Вчитель математики"
+                                      << QPoint(232, 16);
+    QTest::newRow("Form5 second line") << int(TSecondary::Form5) << "Label2" << "та інформатики" << QPoint(256, 48);
+    QTest::newRow("Form6 first line") << int(TSecondary::Form6) << "Label1"
+                                      << "Програма створена для вироблення умінь та навичок" << QPoint(48, 56);
+    QTest::newRow("Form6 second line") << int(TSecondary::Form6) << "Label2"
+                                       << "учнів 6 класу додавати та віднімати дроби  з різними знаммениками"
+                                       << QPoint(24, 104);
+}
+
+void TestApplication::labelTexts() {
+    QFETCH(int, window);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(QPoint, position);
+    const auto* shown = windows->Secondary(TSecondary(window))->findChild<QLabel*>(label);
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), text);
+    QCOMPARE(shown->pos(), position);
+    // Every line fits inside its window.
+    QVERIFY(shown->geometry().right() < windows->Secondary(TSecondary(window))->width());
+}
+
+void TestApplication::wrongAnswerRaisesTheOneHelpWindow() {
+    TypeAndPress({{Edit1, "1"}, {Edit2, "1"}, {Edit3, "1"}, {Edit4, "1"}}, Button1);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form2()));
+    Form1().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
+    QTest::mouseClick(Form1().Control(Button1), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form2()));
+    QCOMPARE(Form1().findChildren<TForm2*>().size(), 1);
+    QVERIFY(Form1().isVisible());
+}
+
+void TestApplication::wrongCommonDenominatorShowsForm3() {
+    Form1().Trainer().SetExercise(FractionalSum);
+    TypeAndPress({{Edit1, "7"}, {Edit2, "3"}, {Edit3, "5"}, {Edit4, "4"}}, Button1);
+    TypeAndPress({{Edit5, "24"}, {Edit6, "24"}, {Edit9, "8"}, {Edit10, "6"}}, Button2);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form3()));
+    QVERIFY(!windows->Form2()->isVisible());
+}
+
+void TestApplication::yesStartsAnotherExercise() {
+    Finish();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form4()));
+    for (int press = 0; press < 2; ++press) {
+        Form1().Trainer().Screen().SetText(Edit1, "5");
+        QTest::mouseClick(windows->Form4()->YesButton(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
+        QVERIFY(windows->Form4()->isVisible()); // stays open behind the main window
+        QCOMPARE(VisibleControls(Form1()), VisibleElements(TTrainerScreen()));
+        QVERIFY(Form1().Trainer().Screen().IsEmpty(Edit1));
+    }
+}
+
+void TestApplication::congratulationFocusesYes() {
+    Finish();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form4()));
+    QCOMPARE(QApplication::focusWidget(), windows->Form4()->YesButton());
+    QTest::keyClick(windows->Form4()->YesButton(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
+    QVERIFY(Form1().Control(Button1)->isVisible());
+}
+
+void TestApplication::noEndsTheProgram() {
+    QSignalSpy finished(windows.get(), &TTrainerApplication::Finished);
+    Finish();
+    QTest::mouseClick(windows->Form4()->NoButton(), Qt::LeftButton);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!windows->Form4()->isVisible());
+    QVERIFY(!Form1().isVisible());
+}
+
+void TestApplication::closingForm4KeepsTheFinishedExercise() {
+    QSignalSpy finished(windows.get(), &TTrainerApplication::Finished);
+    Finish();
+    const QStringList finishedScreen = VisibleControls(Form1());
+    QVERIFY(windows->Form4()->close());
+    QVERIFY(!windows->Form4()->isVisible());
+    QCOMPARE(VisibleControls(Form1()), finishedScreen);
+    QCOMPARE(static_cast<QLineEdit*>(Form1().Control(Edit15))->text(), "43");
+    QCOMPARE(finished.size(), 0);
+}
+
+void TestApplication::menuOpensAboutAndAuthor() {
+    const QList<QAction*> items = Form1().menuBar()->actions();
+    items[0]->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form6()));
+    items[1]->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form5()));
+    QVERIFY(windows->Form6()->isVisible());
+}
+
+void TestApplication::exitWithEveryWindowOpen() {
+    QSignalSpy finished(windows.get(), &TTrainerApplication::Finished);
+    for (TSecondary window : {TSecondary::Form2, TSecondary::Form3, TSecondary::Form4, TSecondary::Form5,
+                              TSecondary::Form6})
+        windows->ShowSecondary(window);
+    Form1().menuBar()->actions()[2]->trigger();
+    QCOMPARE(finished.size(), 1);
+}
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"

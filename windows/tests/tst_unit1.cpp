@@ -1,0 +1,352 @@
+#include "WindowTesting.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+using enum TElement;
+
+namespace {
+
+struct TKeyRow {
+    int Key;
+    const char* Text; // what X11 sends with the key
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TKeyRow)
+
+class TestUnit1 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void windowAndMenu();
+    void typedCharacters_data();
+    void typedCharacters();
+    void editingKeys_data();
+    void editingKeys();
+    void pasteIsNotFiltered();
+    void inputMethodCommitIsFiltered();
+    void wholeExerciseWithMouseAndKeyboard();
+    void missingEntryFocusesTheEmptyBox();
+    void pastedNonNumberGivesTheErrorBox();
+    void noFocusAfterStep4();
+    void tabOrderSkipsHiddenControls();
+    void tabAndCheckFocusSelectTheText();
+    void spaceAndEnterPressAFocusedButton_data();
+    void spaceAndEnterPressAFocusedButton();
+    void menuItems();
+    void exitEndsTheProgram();
+    void longTextIsKept();
+
+private:
+    QLineEdit* Box(TElement element) const { return static_cast<QLineEdit*>(form->Control(element)); }
+    QPushButton* Button(TElement element) const { return static_cast<QPushButton*>(form->Control(element)); }
+    void Type(TElement box, const QString& text);
+    void Click(TElement button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+
+    std::unique_ptr<TRecordingHost> host;
+    std::unique_ptr<TForm1> form;
+};
+
+void TestUnit1::init() {
+    host = std::make_unique<TRecordingHost>();
+    form = std::make_unique<TForm1>(*host, [] { return FractionalSum; });
+    ShowActive(*form);
+}
+
+void TestUnit1::cleanup() {
+    form.reset();
+    host.reset();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+}
+
+void TestUnit1::Type(TElement box, const QString& text) {
+    QTest::mouseClick(Box(box), Qt::LeftButton);
+    Box(box)->selectAll();
+    QTest::keyClicks(Box(box), text);
+}
+
+void TestUnit1::startState() {
+    QCOMPARE(VisibleControls(*form), VisibleElements(TTrainerScreen()));
+    QCOMPARE(static_cast<QLabel*>(form->Control(Label1))->text(), "2");
+    QCOMPARE(static_cast<QLabel*>(form->Control(Label5))->text(), "4");
+    QCOMPARE(static_cast<QLabel*>(form->Control(Label9))->text(), "Перетворіть кожен з дробів ");
+    QCOMPARE(Button(Button1)->text(), "Далі");
+    QCOMPARE(QApplication::focusWidget(), Box(Edit1));
+    for (const TElementInfo& info : Elements())
+        QCOMPARE(form->Control(info.Element)->objectName().toStdString(), info.Name);
+    QCOMPARE(Box(Edit1)->size(), QSize(41, 32));
+    QCOMPARE(Box(Edit9)->size(), QSize(25, 24));
+    QCOMPARE(Button(Button1)->size(), QSize(65, 33));
+}
+
+void TestUnit1::windowAndMenu() {
+    QCOMPARE(form->windowTitle(), "Тренажер \"Кварзин\"");
+    // Offscreen there is no window manager, so the frame has no size.
+    QCOMPARE(form->frameGeometry(), QRect(203, 176, 1004, 365));
+    QVERIFY(!form->windowIcon().isNull());
+    QStringList items;
+    for (QAction* action : form->menuBar()->actions()) {
+        QVERIFY(!action->menu());
+        items << action->objectName() + " " + action->text();
+    }
+    QCOMPARE(items, QStringList({"N1 Про програму", "N2 Автор", "N3 Вихід"}));
+}
+
+void TestUnit1::typedCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("digits") << "0123456789" << "0123456789";
+    QTest::newRow("Latin letters") << "abcXYZ" << "";
+    QTest::newRow("Cyrillic letters") << "абвЖ" << "";
+    QTest::newRow("space") << " " << "";
+    QTest::newRow("minus and plus") << "-+" << "";
+    QTest::newRow("hexadecimal prefix") << "$x" << "";
+    QTest::newRow("digits among refused characters") << "1a2-3 4" << "1234";
+}
+
+void TestUnit1::typedCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    TypeText(Box(Edit1), typed);
+    QCOMPARE(Box(Edit1)->text(), expected);
+    QCOMPARE(form->Trainer().Screen().Text(Edit1), expected.toStdString());
+}
+
+// Each row starts from "123" with the cursor after the "2".
+void TestUnit1::editingKeys_data() {
+    QTest::addColumn<TKeyRow>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("Backspace") << TKeyRow{Qt::Key_Backspace, "\b"} << "13" << 1;
+    QTest::newRow("Delete, with the text X11 gives it") << TKeyRow{Qt::Key_Delete, "\x7f"} << "12" << 2;
+    QTest::newRow("Left") << TKeyRow{Qt::Key_Left, ""} << "123" << 1;
+    QTest::newRow("Right") << TKeyRow{Qt::Key_Right, ""} << "123" << 3;
+    QTest::newRow("Home") << TKeyRow{Qt::Key_Home, ""} << "123" << 0;
+    QTest::newRow("End") << TKeyRow{Qt::Key_End, ""} << "123" << 3;
+    QTest::newRow("Shift+Left selects") << TKeyRow{Qt::Key_Left, "", Qt::ShiftModifier} << "123" << 1;
+    QTest::newRow("Enter is refused") << TKeyRow{Qt::Key_Return, "\r"} << "123" << 2;
+    QTest::newRow("Ctrl+A is refused") << TKeyRow{Qt::Key_A, "\x01", Qt::ControlModifier} << "123" << 2;
+    QTest::newRow("Ctrl+V is refused") << TKeyRow{Qt::Key_V, "\x16", Qt::ControlModifier} << "123" << 2;
+    QTest::newRow("Escape is refused") << TKeyRow{Qt::Key_Escape, "\x1b"} << "123" << 2;
+}
+
+void TestUnit1::editingKeys() {
+    QFETCH(TKeyRow, key);
+    QFETCH(QString, expected);
+    QFETCH(int, cursor);
+    QApplication::clipboard()->setText("99");
+    QTest::keyClicks(Box(Edit1), "123");
+    Box(Edit1)->setCursorPosition(2);
+    QTest::sendKeyEvent(QTest::Press, Box(Edit1), Qt::Key(key.Key), QString::fromLatin1(key.Text), key.Modifiers);
+    QTest::sendKeyEvent(QTest::Release, Box(Edit1), Qt::Key(key.Key), QString::fromLatin1(key.Text), key.Modifiers);
+    QCOMPARE(Box(Edit1)->text(), expected);
+    QCOMPARE(Box(Edit1)->cursorPosition(), cursor);
+}
+
+void TestUnit1::pasteIsNotFiltered() {
+    QApplication::clipboard()->setText("-5 x");
+    QTest::keyClick(Box(Edit1), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(Box(Edit1)->text(), "-5 x");
+    QCOMPARE(form->Trainer().Screen().Text(Edit1), "-5 x");
+}
+
+void TestUnit1::inputMethodCommitIsFiltered() {
+    for (const QString& committed : {QString("ä"), QString("7")}) {
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(Box(Edit1), &event);
+    }
+    QCOMPARE(Box(Edit1)->text(), "7");
+}
+
+void TestUnit1::wholeExerciseWithMouseAndKeyboard() {
+    const auto lastCall = [&] { return host->Calls.empty() ? QString() : host->Calls.back().What; };
+    Type(Edit1, "7");
+    Type(Edit2, "3");
+    Type(Edit3, "5");
+    Type(Edit4, "4");
+    Click(Button1);
+    QVERIFY(host->Calls.empty());
+    QCOMPARE(VisibleControls(*form), VisibleElements(form->Trainer().Screen()));
+    QCOMPARE(Box(Edit7)->text(), "7");
+    QCOMPARE(QApplication::focusWidget(), Box(Edit5));
+
+    QTest::keyClicks(Box(Edit5), "12");
+    Type(Edit6, "12");
+    Type(Edit9, "4");
+    Type(Edit10, "3");
+    Click(Button2);
+    QCOMPARE(QApplication::focusWidget(), Box(Edit12));
+    QCOMPARE(Box(Edit14)->text(), "12");
+
+    QTest::keyClicks(Box(Edit12), "28");
+    Type(Edit13, "15");
+    Click(Button3);
+    QCOMPARE(QApplication::focusWidget(), Box(Edit15));
+    QTest::keyClicks(Box(Edit15), "43");
+    Click(Button4);
+    Type(Edit19, "3");
+    Type(Edit17, "7");
+    Type(Edit18, "12");
+    Click(Button5);
+    QCOMPARE(lastCall(), "Form4");
+    QCOMPARE(host->Calls.size(), std::size_t(1));
+    QCOMPARE(VisibleControls(*form), VisibleElements(form->Trainer().Screen()));
+    for (TElement button : {Button1, Button2, Button3, Button4, Button5, Button6, Button8})
+        QVERIFY(!Button(button)->isVisible());
+}
+
+void TestUnit1::missingEntryFocusesTheEmptyBox() {
+    Type(Edit1, "7");
+    Type(Edit3, "5");
+    Click(Button1);
+    QCOMPARE(host->Calls.size(), std::size_t(1));
+    QCOMPARE(host->Calls[0].What, "message");
+    QCOMPARE(host->Calls[0].Text, "Не всі дані введені");
+    QCOMPARE(host->Calls[0].Focused, "Edit2"); // focused before the box appears
+    QCOMPARE(VisibleControls(*form), VisibleElements(TTrainerScreen()));
+}
+
+void TestUnit1::pastedNonNumberGivesTheErrorBox() {
+    Type(Edit1, "7");
+    Type(Edit2, "3");
+    Type(Edit4, "4");
+    QApplication::clipboard()->setText("п'ять");
+    QTest::mouseClick(Box(Edit3), Qt::LeftButton);
+    Box(Edit3)->paste();
+    Click(Button1);
+    QCOMPARE(host->Calls.size(), std::size_t(1));
+    QCOMPARE(host->Calls[0].What, "error");
+    QCOMPARE(host->Calls[0].Text, "'п'ять' is not a valid integer value");
+    QCOMPARE(VisibleControls(*form), VisibleElements(TTrainerScreen()));
+    QCOMPARE(QApplication::focusWidget(), Button(Button1));
+    // The window stays usable: the pupil mends the box and goes on.
+    Type(Edit3, "5");
+    Click(Button1);
+    QVERIFY(Button(Button2)->isVisible());
+}
+
+void TestUnit1::noFocusAfterStep4() {
+    TTrainer& trainer = form->Trainer();
+    for (auto [box, text] : {std::pair{Edit1, "7"}, {Edit2, "3"}, {Edit3, "5"}, {Edit4, "4"}})
+        trainer.Screen().SetText(box, text);
+    trainer.Button1Click();
+    for (auto [box, text] : {std::pair{Edit5, "12"}, {Edit6, "12"}, {Edit9, "4"}, {Edit10, "3"}})
+        trainer.Screen().SetText(box, text);
+    trainer.Button2Click();
+    for (auto [box, text] : {std::pair{Edit12, "28"}, {Edit13, "15"}, {Edit15, "43"}})
+        trainer.Screen().SetText(box, text);
+    trainer.Button3Click();
+    form->Present();
+
+    Click(Button4);
+    QVERIFY(!Button(Button4)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form.get()); // the window itself: no control
+    // It survives the window losing and regaining activation.
+    auto other = std::make_unique<QWidget>();
+    ShowActive(*other);
+    other.reset();
+    ShowActive(*form);
+    QCOMPARE(QApplication::focusWidget(), form.get());
+
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Box(Edit1));
+}
+
+void TestUnit1::tabOrderSkipsHiddenControls() {
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::NoModifier);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Button1", "Edit1"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); // X11's Shift+Tab
+    QCOMPARE(QApplication::focusWidget(), Button(Button1));
+}
+
+void TestUnit1::tabAndCheckFocusSelectTheText() {
+    Type(Edit2, "3");
+    QTest::mouseClick(Box(Edit1), Qt::LeftButton);
+    QTest::keyClick(Box(Edit1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Box(Edit2));
+    QCOMPARE(Box(Edit2)->selectedText(), "3");
+    QTest::keyClicks(Box(Edit2), "4"); // typing replaces the selection
+    QCOMPARE(Box(Edit2)->text(), "4");
+
+    // A box focused by a check has its text selected as well.
+    Type(Edit1, "7");
+    Type(Edit3, "5");
+    Type(Edit4, "4");
+    Box(Edit2)->clear();
+    Click(Button1);
+    QCOMPARE(QApplication::focusWidget(), Box(Edit2));
+    Type(Edit2, "3");
+    Click(Button1);
+    Box(Edit5)->setText("99");
+    form->Trainer().Screen().SetText(Edit6, "");
+    form->Trainer().Screen().Focus(Edit5);
+    Click(Button2); // missing Edit6: focus moves there
+    QCOMPARE(QApplication::focusWidget(), Box(Edit6));
+}
+
+void TestUnit1::spaceAndEnterPressAFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TestUnit1::spaceAndEnterPressAFocusedButton() {
+    QFETCH(int, key);
+    Button(Button1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Button(Button1), Qt::Key(key));
+    QCOMPARE(host->Calls.size(), std::size_t(1));
+    QCOMPARE(host->Calls[0].What, "message");
+}
+
+void TestUnit1::menuItems() {
+    const QList<QAction*> items = form->menuBar()->actions();
+    items[0]->trigger();
+    items[1]->trigger();
+    QCOMPARE(host->Calls.size(), std::size_t(2));
+    QCOMPARE(host->Calls[0].What, "Form6");
+    QCOMPARE(host->Calls[1].What, "Form5");
+}
+
+void TestUnit1::exitEndsTheProgram() {
+    QSignalSpy closed(form.get(), &TForm1::Closed);
+    form->menuBar()->actions()[2]->trigger();
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!form->isVisible());
+}
+
+void TestUnit1::longTextIsKept() {
+    const QString text(100000, '7');
+    QApplication::clipboard()->setText(text);
+    Box(Edit1)->paste();
+    QCOMPARE(Box(Edit1)->text().size(), text.size());
+    Type(Edit2, "3");
+    Type(Edit3, "5");
+    Type(Edit4, "4");
+    Click(Button1);
+    QCOMPARE(host->Calls.size(), std::size_t(1));
+    QCOMPARE(host->Calls[0].Text, "'" + text + "' is not a valid integer value");
+}
+
+QTEST_MAIN(TestUnit1)
+#include "tst_unit1.moc"
