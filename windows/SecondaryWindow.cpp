@@ -3,6 +3,7 @@
 #include "TaskBar.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 
 TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, const char* name, const QString& caption,
@@ -12,6 +13,8 @@ TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, const char* name, const 
     : QWidget(mainWindow, Qt::Window), outerGeometry(geometry) {
     setObjectName(name);
     setWindowTitle(caption);
+    // A child window would take the main window's own icon; these carry the application's.
+    setWindowIcon(QIcon(":/icons/fraction.png"));
     Look::StyleWindow(*this);
     outerGeometry.Apply(*this);
 }

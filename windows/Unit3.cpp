@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -30,14 +31,20 @@ void TLcmPicture::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(picture).adjusted(3, 3, -3, -3));
 
-    painter.setFont(Look::Font(13, true));
-    const QRect text = picture.adjusted(12, 10, -12, -10);
-    QRect used;
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Explanation(), &used);
-    QRect example = text.adjusted(0, used.height() + 8, 0, 0);
-    for (const QString& line : Example()) {
-        painter.drawText(example, Qt::AlignHCenter | Qt::AlignTop, line, &used);
-        example.setTop(example.top() + used.height() + 2);
+    // The explanation, a gap, then the example lines centred, the whole block centred in the frame.
+    painter.setFont(Look::Font(14, true));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect inside = picture.adjusted(14, 12, -14, -12);
+    const QRect explanation = metrics.boundingRect(inside, Qt::TextWordWrap, Explanation());
+    constexpr int gap = 10;
+    const int lineHeight = metrics.height() + 2;
+    const int blockHeight = explanation.height() + gap + int(Example().size()) * lineHeight;
+    QRect line = inside.adjusted(0, (inside.height() - blockHeight) / 2, 0, 0);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Explanation());
+    line.setTop(line.top() + explanation.height() + gap);
+    for (const QString& example : Example()) {
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, example);
+        line.setTop(line.top() + lineHeight);
     }
 }
 
