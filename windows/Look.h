@@ -31,7 +31,8 @@ void StyleWindow(QWidget& window);
 // included, once the window manager has told the frame's size; without a window manager there is none.
 class TOuterGeometry {
 public:
-    TOuterGeometry(int left, int top, int width, int height) : left(left), top(top), width(width), height(height) {}
+    TOuterGeometry(int left, int top, int width, int height)
+        : left(left), top(top), width(width), height(height) {}
     // Call before the first show and whenever the window moves: it acts only when the frame changed.
     void Apply(QWidget& window);
 

@@ -25,7 +25,8 @@ struct TLabelRow {
 class TSecondaryWindow : public QWidget {
     Q_OBJECT
 public:
-    TSecondaryWindow(QWidget* mainWindow, const char* name, const QString& caption, Look::TOuterGeometry geometry);
+    TSecondaryWindow(QWidget* mainWindow, const char* name, const QString& caption,
+                     Look::TOuterGeometry geometry);
 
     // Makes the window visible if it is not, brings it to the front and activates it.
     void ShowAndActivate();

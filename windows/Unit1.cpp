@@ -134,12 +134,12 @@ void TForm1::CreateControls(QWidget& canvas) {
 
         if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->installEventFilter(filter);
-            connect(box, &QLineEdit::textChanged, this,
-                    [this, element = place.Element](const QString& text) {
-                        trainer.Screen().SetText(element, text.toStdString());
-                    });
+            connect(box, &QLineEdit::textChanged, this, [this, element = place.Element](const QString& text) {
+                trainer.Screen().SetText(element, text.toStdString());
+            });
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            connect(button, &QPushButton::clicked, this, [this, element = place.Element] { RunCheck(element); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, element = place.Element] { RunCheck(element); });
         } else {
             control->setFocusPolicy(Qt::NoFocus);
         }

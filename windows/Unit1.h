@@ -24,7 +24,8 @@ class QPushButton;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(TForm1Host& host, TTrainer::TDraw draw = [] { return DrawExercise(); });
+    explicit TForm1(
+        TForm1Host& host, TTrainer::TDraw draw = [] { return DrawExercise(); });
     ~TForm1() override;
 
     TTrainer& Trainer() { return trainer; }

@@ -14,11 +14,11 @@ enum class TLookKind : std::uint8_t { Label, EntryBox, StepButton, Picture };
 
 struct TControlStyle {
     TLookKind Kind;
-    int PixelSize;  // font character height
+    int PixelSize; // font character height
     bool Bold;
-    QColor Colour;  // text colour; invalid for the window's own
+    QColor Colour;     // text colour; invalid for the window's own
     QColor Background; // invalid for the window's colour
-    QSize Size;     // fixed size; empty for labels, which size themselves to their text
+    QSize Size;        // fixed size; empty for labels, which size themselves to their text
 };
 
 struct TControlPlace {

@@ -16,7 +16,8 @@ const TLabelRow Labels[] = {
 
 } // namespace
 
-TForm5::TForm5(QWidget* mainWindow) : TSecondaryWindow(mainWindow, "Form5", QStringLiteral("Автор"), {299, 234, 473, 244}) {
+TForm5::TForm5(QWidget* mainWindow)
+    : TSecondaryWindow(mainWindow, "Form5", QStringLiteral("Автор"), {299, 234, 473, 244}) {
     // The portrait is drawn at natural size from the control's corner and cut at its edges.
     auto* portrait = new QLabel(this);
     portrait->setObjectName("Image1");

@@ -148,19 +148,21 @@ void TestExercise::scriptedDraw_data() {
     QTest::addColumn<QList<int>>("exercise");
     // Whole1 Num1 Den1 [fix-up] Whole2 Num2 Den2 [fix-ups]; every value is R() + 1.
     QTest::newRow("no fix-up") << QList<int>{1, 0, 2, 0, 0, 3} << 6 << QList<int>{2, 1, 3, 1, 1, 4};
-    QTest::newRow("first fraction exchanged") << QList<int>{0, 3, 1, 0, 0, 4} << 6 << QList<int>{1, 2, 4, 1, 1, 5};
-    QTest::newRow("equal 3 and 3, smallest fix-up") << QList<int>{0, 2, 2, 0, 0, 1, 2} << 7
-                                                    << QList<int>{1, 3, 4, 1, 2, 3};
-    QTest::newRow("equal 3 and 3, largest fix-up") << QList<int>{0, 2, 2, 4, 0, 1, 2} << 7
-                                                   << QList<int>{1, 3, 8, 1, 2, 3};
-    QTest::newRow("second exchanged to 2/4, kept unreduced") << QList<int>{0, 0, 2, 0, 3, 1} << 6
-                                                             << QList<int>{1, 1, 3, 1, 2, 4};
-    QTest::newRow("second equal, fixed up from its numerator") << QList<int>{0, 0, 1, 0, 4, 4, 4} << 7
-                                                               << QList<int>{1, 1, 2, 1, 5, 10};
-    QTest::newRow("equal denominators") << QList<int>{0, 0, 3, 0, 1, 3, 2} << 7 << QList<int>{1, 1, 4, 1, 2, 7};
+    QTest::newRow("first fraction exchanged")
+        << QList<int>{0, 3, 1, 0, 0, 4} << 6 << QList<int>{1, 2, 4, 1, 1, 5};
+    QTest::newRow("equal 3 and 3, smallest fix-up")
+        << QList<int>{0, 2, 2, 0, 0, 1, 2} << 7 << QList<int>{1, 3, 4, 1, 2, 3};
+    QTest::newRow("equal 3 and 3, largest fix-up")
+        << QList<int>{0, 2, 2, 4, 0, 1, 2} << 7 << QList<int>{1, 3, 8, 1, 2, 3};
+    QTest::newRow("second exchanged to 2/4, kept unreduced")
+        << QList<int>{0, 0, 2, 0, 3, 1} << 6 << QList<int>{1, 1, 3, 1, 2, 4};
+    QTest::newRow("second equal, fixed up from its numerator")
+        << QList<int>{0, 0, 1, 0, 4, 4, 4} << 7 << QList<int>{1, 1, 2, 1, 5, 10};
+    QTest::newRow("equal denominators")
+        << QList<int>{0, 0, 3, 0, 1, 3, 2} << 7 << QList<int>{1, 1, 4, 1, 2, 7};
     // 5/5 fixed up to 5/10, then 5/10 against a first denominator of 10: the largest Den2.
-    QTest::newRow("every fix-up, largest values") << QList<int>{4, 4, 4, 4, 4, 4, 4, 4, 4} << 9
-                                                  << QList<int>{5, 5, 10, 5, 5, 15};
+    QTest::newRow("every fix-up, largest values")
+        << QList<int>{4, 4, 4, 4, 4, 4, 4, 4, 4} << 9 << QList<int>{5, 5, 10, 5, 5, 15};
 }
 
 void TestExercise::scriptedDraw() {
@@ -176,9 +178,9 @@ void TestExercise::scriptedDraw() {
 namespace {
 
 bool KeepsInvariants(const TExercise& e) {
-    return 1 <= e.Whole1 && e.Whole1 <= 5 && 1 <= e.Whole2 && e.Whole2 <= 5 && 1 <= e.Num1 && e.Num1 < e.Den1 &&
-           e.Den1 <= 10 && 1 <= e.Num2 && e.Num2 < e.Den2 && e.Den2 <= 15 && e.Den1 != e.Den2 && e.Num1 <= 5 &&
-           e.Num2 <= 5;
+    return 1 <= e.Whole1 && e.Whole1 <= 5 && 1 <= e.Whole2 && e.Whole2 <= 5 && 1 <= e.Num1 &&
+           e.Num1 < e.Den1 && e.Den1 <= 10 && 1 <= e.Num2 && e.Num2 < e.Den2 && e.Den2 <= 15 &&
+           e.Den1 != e.Den2 && e.Num1 <= 5 && e.Num2 <= 5;
 }
 
 } // namespace

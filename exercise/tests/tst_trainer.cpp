@@ -84,9 +84,9 @@ QString FailureOf(TTrainer& trainer, TElement button) {
     return {};
 }
 
-const QStringList StartVisible = {"Label1", "Label2", "Label3", "Label4", "Label5",  "Label6",
+const QStringList StartVisible = {"Label1", "Label2", "Label3", "Label4",  "Label5",  "Label6",
                                   "Label7", "Label8", "Label9", "Label10", "Label11", "Label14",
-                                  "Edit1",  "Edit2",  "Edit3",  "Edit4",  "Button1", "Image1"};
+                                  "Edit1",  "Edit2",  "Edit3",  "Edit4",   "Button1", "Image1"};
 
 QStringList Sorted(QStringList names) {
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
@@ -118,8 +118,6 @@ private slots:
     void missingEntries();
     void failures_data();
     void failures();
-    void degenerateGcdOperands_data();
-    void degenerateGcdOperands();
     void laterStepsReadTheBoxesAgain();
     void entriesAreReadAsNumbers();
     void newExerciseLeavesLaterStepButtons();
@@ -140,8 +138,8 @@ void TestTrainer::fractionalRoad() {
     Enter(trainer, FractionalRoad[0].Entries);
     QCOMPARE(trainer.Button1Click(), TWindowRequest::Nothing);
     const QStringList step2 = With(StartVisible,
-                                   {"Label12", "Label15", "Label28", "Label13", "Edit5", "Edit6", "Edit7", "Edit8",
-                                    "Edit9", "Edit10", "Button2"},
+                                   {"Label12", "Label15", "Label28", "Label13", "Edit5", "Edit6", "Edit7",
+                                    "Edit8", "Edit9", "Edit10", "Button2"},
                                    {"Button1"});
     QCOMPARE(Visible(screen), step2);
     QCOMPARE(screen.Text(Edit7), "7");
@@ -150,10 +148,10 @@ void TestTrainer::fractionalRoad() {
 
     Enter(trainer, FractionalRoad[1].Entries);
     QCOMPARE(trainer.Button2Click(), TWindowRequest::Nothing);
-    const QStringList step3 = With(step2,
-                                   {"Label16", "Label17", "Label18", "Label19", "Edit11", "Edit12", "Edit13",
-                                    "Edit14", "Button3"},
-                                   {"Button2"});
+    const QStringList step3 =
+        With(step2,
+             {"Label16", "Label17", "Label18", "Label19", "Edit11", "Edit12", "Edit13", "Edit14", "Button3"},
+             {"Button2"});
     QCOMPARE(Visible(screen), step3);
     QCOMPARE(screen.Text(Edit11), "12");
     QCOMPARE(screen.Text(Edit14), "12");
@@ -266,7 +264,8 @@ void TestTrainer::wrongAnswers_data() {
     QTest::newRow("2: 24, a common multiple but not the least")
         << Fractional << 2 << TChanges{{Edit5, "24"}, {Edit6, "24"}, {Edit9, "8"}, {Edit10, "6"}} << form3;
     QTest::newRow("2: second denominator wrong") << Fractional << 2 << TChanges{{Edit6, "11"}} << form3;
-    QTest::newRow("2: factors exchanged") << Fractional << 2 << TChanges{{Edit9, "3"}, {Edit10, "4"}} << form3;
+    QTest::newRow("2: factors exchanged")
+        << Fractional << 2 << TChanges{{Edit9, "3"}, {Edit10, "4"}} << form3;
     QTest::newRow("3: first numerator wrong") << Fractional << 3 << TChanges{{Edit12, "27"}} << nothing;
     QTest::newRow("3: second numerator wrong") << Fractional << 3 << TChanges{{Edit13, "16"}} << nothing;
     QTest::newRow("4: wrong sum") << Fractional << 4 << TChanges{{Edit15, "42"}} << nothing;
@@ -277,7 +276,29 @@ void TestTrainer::wrongAnswers_data() {
         << Reducing << 5 << TChanges{{Edit17, "2"}, {Edit18, "3"}} << nothing;
     QTest::newRow("5: whole-number step, wrong whole") << Whole << 5 << TChanges{{Edit19, "4"}} << nothing;
     QTest::newRow("6: wrong whole part") << Reducing << 6 << TChanges{{Edit20, "3"}} << nothing;
-    QTest::newRow("6: not reduced fully") << Reducing << 6 << TChanges{{Edit21, "4"}, {Edit22, "6"}} << nothing;
+    QTest::newRow("6: not reduced fully")
+        << Reducing << 6 << TChanges{{Edit21, "4"}, {Edit22, "6"}} << nothing;
+    // Boxes changed after their step has passed can hand Gcd zero or a negative number: the step
+    // then counts as a wrong answer, and the check ends at once.
+    QTest::newRow("2: first denominator changed to 0")
+        << Fractional << 2 << TChanges{{Edit2, "0"}} << TWindowRequest::ShowForm3;
+    QTest::newRow("2: second denominator pasted negative")
+        << Fractional << 2 << TChanges{{Edit4, "-4"}} << TWindowRequest::ShowForm3;
+    QTest::newRow("2: both denominators 0")
+        << Fractional << 2 << TChanges{{Edit2, "0"}, {Edit4, "0"}} << TWindowRequest::ShowForm3;
+    QTest::newRow("5: sum changed to a multiple, remainder 0")
+        << Fractional << 5 << TChanges{{Edit15, "36"}} << TWindowRequest::Nothing;
+    QTest::newRow("5: negative sum") << Fractional << 5 << TChanges{{Edit15, "-43"}}
+                                     << TWindowRequest::Nothing;
+    QTest::newRow("5: negative denominator")
+        << Fractional << 5 << TChanges{{Edit16, "-12"}} << TWindowRequest::Nothing;
+    QTest::newRow("6: numerator 0") << Reducing << 6 << TChanges{{Edit17, "0"}} << TWindowRequest::Nothing;
+    QTest::newRow("6: denominator 0") << Reducing << 6 << TChanges{{Edit18, "0"}} << TWindowRequest::Nothing;
+    QTest::newRow("6: negative numerator")
+        << Reducing << 6 << TChanges{{Edit17, "-4"}} << TWindowRequest::Nothing;
+    QTest::newRow("6: largest and 1")
+        << Reducing << 6 << TChanges{{Edit17, "2147483647"}, {Edit18, "1"}, {Edit21, "0"}}
+        << TWindowRequest::Nothing;
 }
 
 void TestTrainer::wrongAnswers() {
@@ -295,7 +316,8 @@ void TestTrainer::missingEntries_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<TChanges>("changes");
     QTest::addColumn<TElement>("focused");
-    QTest::newRow("1: all empty") << 1 << TChanges{{Edit1, ""}, {Edit2, ""}, {Edit3, ""}, {Edit4, ""}} << Edit1;
+    QTest::newRow("1: all empty") << 1 << TChanges{{Edit1, ""}, {Edit2, ""}, {Edit3, ""}, {Edit4, ""}}
+                                  << Edit1;
     QTest::newRow("1: first empty") << 1 << TChanges{{Edit1, ""}} << Edit1;
     QTest::newRow("1: last empty") << 1 << TChanges{{Edit4, ""}} << Edit4;
     QTest::newRow("1: second and third empty") << 1 << TChanges{{Edit2, ""}, {Edit3, ""}} << Edit2;
@@ -315,7 +337,8 @@ void TestTrainer::missingEntries() {
     trainer.Screen().LoseFocus(); // the pupil has just clicked the button
     TTrainerScreen expected = trainer.Screen();
     expected.Focus(focused);
-    QCOMPARE(trainer.Click(FractionalRoad[std::size_t(step - 1)].Button), TWindowRequest::MissingEntryMessage);
+    QCOMPARE(trainer.Click(FractionalRoad[std::size_t(step - 1)].Button),
+             TWindowRequest::MissingEntryMessage);
     QVERIFY(trainer.Screen() == expected);
 }
 
@@ -326,32 +349,36 @@ void TestTrainer::failures_data() {
     QTest::addColumn<TChanges>("changes");
     QTest::addColumn<QString>("text");
     using enum TRoad;
-    QTest::newRow("1: pasted word") << Fractional << 1 << TChanges{{Edit3, "five"}} << "'five' is not a valid integer value";
-    QTest::newRow("1: trailing space") << Fractional << 1 << TChanges{{Edit2, "3 "}}
-                                       << "'3 ' is not a valid integer value";
-    QTest::newRow("1: first failing box is reported") << Fractional << 1 << TChanges{{Edit2, "a"}, {Edit1, "b"}}
-                                                      << "'b' is not a valid integer value";
-    QTest::newRow("2: step-1 denominator pasted over") << Fractional << 2 << TChanges{{Edit4, "4.0"}}
-                                                       << "'4.0' is not a valid integer value";
-    QTest::newRow("2: compared box unreadable") << Fractional << 2 << TChanges{{Edit6, "--"}}
-                                                << "'--' is not a valid integer value";
-    QTest::newRow("3: copied numerator unreadable") << Fractional << 3 << TChanges{{Edit8, "x"}}
-                                                    << "'x' is not a valid integer value";
-    QTest::newRow("4: common denominator 0") << Fractional << 4 << TChanges{{Edit16, "0"}} << "Division by zero";
-    QTest::newRow("4: smallest mod -1") << Fractional << 4 << TChanges{{Edit15, "-2147483648"}, {Edit16, "-1"}}
-                                        << "Integer overflow";
-    QTest::newRow("5: common denominator 0") << Fractional << 5 << TChanges{{Edit16, "0"}} << "Division by zero";
-    QTest::newRow("5: smallest div -1") << Fractional << 5 << TChanges{{Edit15, "-2147483648"}, {Edit16, "$FFFFFFFF"}}
-                                        << "Integer overflow";
-    QTest::newRow("5 whole: common denominator 0") << Whole << 5 << TChanges{{Edit16, "0"}} << "Division by zero";
-    QTest::newRow("5 whole: empty whole part") << Whole << 5 << TChanges{{Edit19, ""}}
-                                               << "'' is not a valid integer value";
-    QTest::newRow("5 whole: smallest div -1") << Whole << 5 << TChanges{{Edit15, "-2147483648"}, {Edit16, "-1"}}
-                                              << "Integer overflow";
-    QTest::newRow("6: empty whole part") << Reducing << 6 << TChanges{{Edit20, ""}}
-                                         << "'' is not a valid integer value";
-    QTest::newRow("6: pasted Cyrillic") << Reducing << 6 << TChanges{{Edit22, "три"}}
-                                        << "'три' is not a valid integer value";
+    QTest::newRow("1: pasted word") << Fractional << 1 << TChanges{{Edit3, "five"}}
+                                    << "'five' is not a valid integer value";
+    QTest::newRow("1: trailing space")
+        << Fractional << 1 << TChanges{{Edit2, "3 "}} << "'3 ' is not a valid integer value";
+    QTest::newRow("1: first failing box is reported")
+        << Fractional << 1 << TChanges{{Edit2, "a"}, {Edit1, "b"}} << "'b' is not a valid integer value";
+    QTest::newRow("2: step-1 denominator pasted over")
+        << Fractional << 2 << TChanges{{Edit4, "4.0"}} << "'4.0' is not a valid integer value";
+    QTest::newRow("2: compared box unreadable")
+        << Fractional << 2 << TChanges{{Edit6, "--"}} << "'--' is not a valid integer value";
+    QTest::newRow("3: copied numerator unreadable")
+        << Fractional << 3 << TChanges{{Edit8, "x"}} << "'x' is not a valid integer value";
+    QTest::newRow("4: common denominator 0")
+        << Fractional << 4 << TChanges{{Edit16, "0"}} << "Division by zero";
+    QTest::newRow("4: smallest mod -1")
+        << Fractional << 4 << TChanges{{Edit15, "-2147483648"}, {Edit16, "-1"}} << "Integer overflow";
+    QTest::newRow("5: common denominator 0")
+        << Fractional << 5 << TChanges{{Edit16, "0"}} << "Division by zero";
+    QTest::newRow("5: smallest div -1")
+        << Fractional << 5 << TChanges{{Edit15, "-2147483648"}, {Edit16, "$FFFFFFFF"}} << "Integer overflow";
+    QTest::newRow("5 whole: common denominator 0")
+        << Whole << 5 << TChanges{{Edit16, "0"}} << "Division by zero";
+    QTest::newRow("5 whole: empty whole part")
+        << Whole << 5 << TChanges{{Edit19, ""}} << "'' is not a valid integer value";
+    QTest::newRow("5 whole: smallest div -1")
+        << Whole << 5 << TChanges{{Edit15, "-2147483648"}, {Edit16, "-1"}} << "Integer overflow";
+    QTest::newRow("6: empty whole part")
+        << Reducing << 6 << TChanges{{Edit20, ""}} << "'' is not a valid integer value";
+    QTest::newRow("6: pasted Cyrillic")
+        << Reducing << 6 << TChanges{{Edit22, "три"}} << "'три' is not a valid integer value";
 }
 
 void TestTrainer::failures() {
@@ -362,44 +389,6 @@ void TestTrainer::failures() {
     TTrainer trainer = AtStepWith(road, step, changes);
     const TTrainerScreen before = trainer.Screen();
     QCOMPARE(FailureOf(trainer, RoadSteps(road)[std::size_t(step - 1)].Button), text);
-    QVERIFY(trainer.Screen() == before);
-}
-
-// Boxes changed after their step has passed can hand Gcd zero or a negative number: the step
-// then counts as a wrong answer, and the check ends at once.
-void TestTrainer::degenerateGcdOperands_data() {
-    QTest::addColumn<TRoad>("road");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<TChanges>("changes");
-    QTest::addColumn<TWindowRequest>("request");
-    using enum TRoad;
-    QTest::newRow("2: first denominator changed to 0") << Fractional << 2 << TChanges{{Edit2, "0"}}
-                                                       << TWindowRequest::ShowForm3;
-    QTest::newRow("2: second denominator pasted negative") << Fractional << 2 << TChanges{{Edit4, "-4"}}
-                                                           << TWindowRequest::ShowForm3;
-    QTest::newRow("2: both denominators 0") << Fractional << 2 << TChanges{{Edit2, "0"}, {Edit4, "0"}}
-                                            << TWindowRequest::ShowForm3;
-    QTest::newRow("5: sum changed to a multiple, remainder 0") << Fractional << 5 << TChanges{{Edit15, "36"}}
-                                                               << TWindowRequest::Nothing;
-    QTest::newRow("5: negative sum") << Fractional << 5 << TChanges{{Edit15, "-43"}} << TWindowRequest::Nothing;
-    QTest::newRow("5: negative denominator") << Fractional << 5 << TChanges{{Edit16, "-12"}}
-                                             << TWindowRequest::Nothing;
-    QTest::newRow("6: numerator 0") << Reducing << 6 << TChanges{{Edit17, "0"}} << TWindowRequest::Nothing;
-    QTest::newRow("6: denominator 0") << Reducing << 6 << TChanges{{Edit18, "0"}} << TWindowRequest::Nothing;
-    QTest::newRow("6: negative numerator") << Reducing << 6 << TChanges{{Edit17, "-4"}} << TWindowRequest::Nothing;
-    QTest::newRow("6: largest and 1") << Reducing << 6
-                                      << TChanges{{Edit17, "2147483647"}, {Edit18, "1"}, {Edit21, "0"}}
-                                      << TWindowRequest::Nothing;
-}
-
-void TestTrainer::degenerateGcdOperands() {
-    QFETCH(TRoad, road);
-    QFETCH(int, step);
-    QFETCH(TChanges, changes);
-    QFETCH(TWindowRequest, request);
-    TTrainer trainer = AtStepWith(road, step, changes);
-    const TTrainerScreen before = trainer.Screen();
-    QCOMPARE(trainer.Click(RoadSteps(road)[std::size_t(step - 1)].Button), request);
     QVERIFY(trainer.Screen() == before);
 }
 
@@ -420,7 +409,8 @@ void TestTrainer::laterStepsReadTheBoxesAgain() {
 }
 
 void TestTrainer::entriesAreReadAsNumbers() {
-    TTrainer trainer = AtStepWith(TRoad::Fractional, 1, {{Edit1, "007"}, {Edit2, "$3"}, {Edit3, " 5"}, {Edit4, "0x4"}});
+    TTrainer trainer =
+        AtStepWith(TRoad::Fractional, 1, {{Edit1, "007"}, {Edit2, "$3"}, {Edit3, " 5"}, {Edit4, "0x4"}});
     QCOMPARE(trainer.Button1Click(), TWindowRequest::Nothing);
     QCOMPARE(trainer.Screen().Text(Edit7), "007"); // copied as typed
     Enter(trainer, {{Edit5, "012"}, {Edit6, "+12"}, {Edit9, "$4"}, {Edit10, "03"}});

@@ -57,9 +57,9 @@ void TestTrainerScreen::startState() {
     for (const TElementInfo& info : Elements())
         if (screen.IsVisible(info.Element))
             visible << QString::fromUtf8(info.Name.data(), qsizetype(info.Name.size()));
-    QCOMPARE(visible, QStringList({"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
-                                   "Label9", "Label10", "Label11", "Label14", "Edit1", "Edit2", "Edit3", "Edit4",
-                                   "Button1", "Image1"}));
+    QCOMPARE(visible, QStringList({"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                                   "Label8", "Label9", "Label10", "Label11", "Label14", "Edit1", "Edit2",
+                                   "Edit3", "Edit4", "Button1", "Image1"}));
     QCOMPARE(screen.Text(Label4), "+");
     QCOMPARE(screen.Text(Label8), "=");
     QCOMPARE(screen.Text(Label11), "+");
@@ -170,7 +170,8 @@ void TestTrainerScreen::entryValueOfABox() {
     screen.SetText(Edit20, "12 ");
     QCOMPARE(FailureText([&] { screen.EntryValue(Edit20); }), "'12 ' is not a valid integer value");
     screen.SetText(Edit20, std::string("1\0002", 3));
-    QCOMPARE(FailureText([&] { screen.EntryValue(Edit20); }), QString("'1") + QChar(0) + "2' is not a valid integer value");
+    QCOMPARE(FailureText([&] { screen.EntryValue(Edit20); }),
+             QString("'1") + QChar(0) + "2' is not a valid integer value");
     screen.SetText(Edit20, "012");
     QCOMPARE(screen.EntryValue(Edit20), 12);
 }

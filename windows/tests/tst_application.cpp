@@ -53,15 +53,24 @@ private:
 void TestApplication::title_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/trainer" << "trainer";
-    QTest::newRow("upper case with extension") << "C:/PROGRAMS/TRAINER.EXE" << "Trainer";
-    QTest::newRow("cut at the first full stop") << "/opt/Trainer.v2.bin" << "Trainer";
-    QTest::newRow("first letter kept small") << "tRAINER" << "trainer";
-    QTest::newRow("Cyrillic") << "/home/учень/ТРЕНАЖЕР.EXE" << "Тренажер";
-    QTest::newRow("Cyrillic first letter kept") << "дРОБИ" << "дроби";
-    QTest::newRow("digits and signs") << "/x/ABC-12_Q" << "Abc-12_q";
-    QTest::newRow("leading full stop") << "/x/.hidden" << "";
-    QTest::newRow("one letter") << "Z" << "Z";
+    QTest::newRow("plain") << "/usr/bin/trainer"
+                           << "trainer";
+    QTest::newRow("upper case with extension") << "C:/PROGRAMS/TRAINER.EXE"
+                                               << "Trainer";
+    QTest::newRow("cut at the first full stop") << "/opt/Trainer.v2.bin"
+                                                << "Trainer";
+    QTest::newRow("first letter kept small") << "tRAINER"
+                                             << "trainer";
+    QTest::newRow("Cyrillic") << "/home/учень/ТРЕНАЖЕР.EXE"
+                              << "Тренажер";
+    QTest::newRow("Cyrillic first letter kept") << "дРОБИ"
+                                                << "дроби";
+    QTest::newRow("digits and signs") << "/x/ABC-12_Q"
+                                      << "Abc-12_q";
+    QTest::newRow("leading full stop") << "/x/.hidden"
+                                       << "";
+    QTest::newRow("one letter") << "Z"
+                                << "Z";
 }
 
 void TestApplication::title() {
@@ -83,7 +92,8 @@ void TestApplication::cleanup() {
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
 }
 
-void TestApplication::TypeAndPress(const std::vector<std::pair<TElement, const char*>>& entries, TElement button) {
+void TestApplication::TypeAndPress(const std::vector<std::pair<TElement, const char*>>& entries,
+                                   TElement button) {
     for (const auto& [box, text] : entries) {
         auto* edit = static_cast<QLineEdit*>(Form1().Control(box));
         QTest::mouseClick(edit, Qt::LeftButton);
@@ -156,20 +166,24 @@ void TestApplication::labelTexts_data() {
     QTest::addColumn<QPoint>("position");
     QTest::newRow("Form2 heading") << int(TSecondary::Form2) << "Label1"
                                    << "Перетворення  мішаного  числа у неправильний дріб" << QPoint(16, 24);
-    QTest::newRow("Form2 formula") << int(TSecondary::Form2) << "Label5" << "7*5+3" << QPoint(232, 80);
-    QTest::newRow("Form2 result") << int(TSecondary::Form2) << "Label7" << "38" << QPoint(384, 80);
+    QTest::newRow("Form2 formula") << int(TSecondary::Form2) << "Label5"
+                                   << "7*5+3" << QPoint(232, 80);
+    QTest::newRow("Form2 result") << int(TSecondary::Form2) << "Label7"
+                                  << "38" << QPoint(384, 80);
     QTest::newRow("Form4 first line") << int(TSecondary::Form4) << "Label1"
                                       << "Вітаю!   Ви успішно справились  з завданням." << QPoint(32, 24);
-    QTest::newRow("Form4 second line") << int(TSecondary::Form4) << "Label2" << "Бажаєте спробувати ще раз?"
-                                       << QPoint(80, 72);
-    QTest::newRow("Form5 first line") << int(TSecondary::Form5) << "Label1" << "Вчитель математики"
-                                      << QPoint(232, 16);
-    QTest::newRow("Form5 second line") << int(TSecondary::Form5) << "Label2" << "та інформатики" << QPoint(256, 48);
-    QTest::newRow("Form6 first line") << int(TSecondary::Form6) << "Label1"
-                                      << "Програма створена для вироблення умінь та навичок" << QPoint(48, 56);
-    QTest::newRow("Form6 second line") << int(TSecondary::Form6) << "Label2"
-                                       << "учнів 6 класу додавати та віднімати дроби  з різними знаммениками"
-                                       << QPoint(24, 104);
+    QTest::newRow("Form4 second line") << int(TSecondary::Form4) << "Label2"
+                                       << "Бажаєте спробувати ще раз?" << QPoint(80, 72);
+    QTest::newRow("Form5 first line") << int(TSecondary::Form5) << "Label1"
+                                      << "Вчитель математики" << QPoint(232, 16);
+    QTest::newRow("Form5 second line") << int(TSecondary::Form5) << "Label2"
+                                       << "та інформатики" << QPoint(256, 48);
+    QTest::newRow("Form6 first line")
+        << int(TSecondary::Form6) << "Label1"
+        << "Програма створена для вироблення умінь та навичок" << QPoint(48, 56);
+    QTest::newRow("Form6 second line")
+        << int(TSecondary::Form6) << "Label2"
+        << "учнів 6 класу додавати та віднімати дроби  з різними знаммениками" << QPoint(24, 104);
 }
 
 void TestApplication::labelTexts() {
@@ -257,8 +271,8 @@ void TestApplication::menuOpensAboutAndAuthor() {
 
 void TestApplication::exitWithEveryWindowOpen() {
     QSignalSpy finished(windows.get(), &TTrainerApplication::Finished);
-    for (TSecondary window : {TSecondary::Form2, TSecondary::Form3, TSecondary::Form4, TSecondary::Form5,
-                              TSecondary::Form6})
+    for (TSecondary window :
+         {TSecondary::Form2, TSecondary::Form3, TSecondary::Form4, TSecondary::Form5, TSecondary::Form6})
         windows->ShowSecondary(window);
     Form1().menuBar()->actions()[2]->trigger();
     QCOMPARE(finished.size(), 1);

@@ -23,12 +23,18 @@ private slots:
 void TestBoxes::errorBoxText_data() {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("ends in a letter") << "Division by zero" << "Division by zero.";
-    QTest::newRow("ends in a digit") << "abc1" << "abc1.";
-    QTest::newRow("ends in a quote, which sorts before") << "'x'" << "'x'";
-    QTest::newRow("ends in a full stop") << "Done." << "Done.";
-    QTest::newRow("ends in a Cyrillic letter") << "текст" << "текст.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ends in a letter") << "Division by zero"
+                                      << "Division by zero.";
+    QTest::newRow("ends in a digit") << "abc1"
+                                     << "abc1.";
+    QTest::newRow("ends in a quote, which sorts before") << "'x'"
+                                                         << "'x'";
+    QTest::newRow("ends in a full stop") << "Done."
+                                         << "Done.";
+    QTest::newRow("ends in a Cyrillic letter") << "текст"
+                                               << "текст.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestBoxes::errorBoxText() {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <memory>
@@ -50,6 +52,7 @@ private slots:
     void menuItems();
     void exitEndsTheProgram();
     void longTextIsKept();
+    void scrollBarsWhenSmallerThanTheContents();
 
 private:
     QLineEdit* Box(TElement element) const { return static_cast<QLineEdit*>(form->Control(element)); }
@@ -109,13 +112,20 @@ void TestUnit1::windowAndMenu() {
 void TestUnit1::typedCharacters_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("digits") << "0123456789" << "0123456789";
-    QTest::newRow("Latin letters") << "abcXYZ" << "";
-    QTest::newRow("Cyrillic letters") << "абвЖ" << "";
-    QTest::newRow("space") << " " << "";
-    QTest::newRow("minus and plus") << "-+" << "";
-    QTest::newRow("hexadecimal prefix") << "$x" << "";
-    QTest::newRow("digits among refused characters") << "1a2-3 4" << "1234";
+    QTest::newRow("digits") << "0123456789"
+                            << "0123456789";
+    QTest::newRow("Latin letters") << "abcXYZ"
+                                   << "";
+    QTest::newRow("Cyrillic letters") << "абвЖ"
+                                      << "";
+    QTest::newRow("space") << " "
+                           << "";
+    QTest::newRow("minus and plus") << "-+"
+                                    << "";
+    QTest::newRow("hexadecimal prefix") << "$x"
+                                        << "";
+    QTest::newRow("digits among refused characters") << "1a2-3 4"
+                                                     << "1234";
 }
 
 void TestUnit1::typedCharacters() {
@@ -151,8 +161,10 @@ void TestUnit1::editingKeys() {
     QApplication::clipboard()->setText("99");
     QTest::keyClicks(Box(Edit1), "123");
     Box(Edit1)->setCursorPosition(2);
-    QTest::sendKeyEvent(QTest::Press, Box(Edit1), Qt::Key(key.Key), QString::fromLatin1(key.Text), key.Modifiers);
-    QTest::sendKeyEvent(QTest::Release, Box(Edit1), Qt::Key(key.Key), QString::fromLatin1(key.Text), key.Modifiers);
+    QTest::sendKeyEvent(QTest::Press, Box(Edit1), Qt::Key(key.Key), QString::fromLatin1(key.Text),
+                        key.Modifiers);
+    QTest::sendKeyEvent(QTest::Release, Box(Edit1), Qt::Key(key.Key), QString::fromLatin1(key.Text),
+                        key.Modifiers);
     QCOMPARE(Box(Edit1)->text(), expected);
     QCOMPARE(Box(Edit1)->cursorPosition(), cursor);
 }
@@ -346,6 +358,16 @@ void TestUnit1::longTextIsKept() {
     Click(Button1);
     QCOMPARE(host->Calls.size(), std::size_t(1));
     QCOMPARE(host->Calls[0].Text, "'" + text + "' is not a valid integer value");
+}
+
+void TestUnit1::scrollBarsWhenSmallerThanTheContents() {
+    auto* scroll = form->findChild<QScrollArea*>();
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    form->resize(500, 200);
+    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(Box(Edit1)->size(), QSize(41, 32)); // the controls keep their places and sizes
 }
 
 QTEST_MAIN(TestUnit1)

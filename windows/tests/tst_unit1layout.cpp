@@ -54,19 +54,20 @@ void TestUnit1Layout::visibleControlsDoNotOverlap_data() {
     const TExercise reducible{1, 1, 2, 1, 1, 6};
     const TExercise whole{1, 1, 2, 1, 2, 4};
     QTest::newRow("start") << fractional << QStringList{};
-    const QStringList toStep4 = {"Edit1=7", "Edit2=3", "Edit3=5", "Edit4=4", "Button1", "Edit5=12", "Edit6=12",
-                                 "Edit9=4", "Edit10=3", "Button2", "Edit12=28", "Edit13=15", "Button3"};
+    const QStringList toStep4 = {"Edit1=7",   "Edit2=3",   "Edit3=5", "Edit4=4",  "Button1",
+                                 "Edit5=12",  "Edit6=12",  "Edit9=4", "Edit10=3", "Button2",
+                                 "Edit12=28", "Edit13=15", "Button3"};
     QTest::newRow("step 4") << fractional << toStep4;
     QTest::newRow("step 5, fractional") << fractional << toStep4 + QStringList{"Edit15=43", "Button4"};
     QTest::newRow("step 6, with the largest numbers")
         << reducible
-        << QStringList{"Edit1=3", "Edit2=2", "Edit3=7", "Edit4=6", "Button1", "Edit5=6", "Edit6=6", "Edit9=3",
-                       "Edit10=1", "Button2", "Edit12=9", "Edit13=7", "Button3", "Edit15=16", "Button4",
-                       "Edit19=2", "Edit17=4", "Edit18=6", "Button5"};
+        << QStringList{"Edit1=3", "Edit2=2",  "Edit3=7",  "Edit4=6",  "Button1",  "Edit5=6", "Edit6=6",
+                       "Edit9=3", "Edit10=1", "Button2",  "Edit12=9", "Edit13=7", "Button3", "Edit15=16",
+                       "Button4", "Edit19=2", "Edit17=4", "Edit18=6", "Button5"};
     QTest::newRow("step 5, whole-number sum")
-        << whole
-        << QStringList{"Edit1=3", "Edit2=2", "Edit3=6", "Edit4=4", "Button1", "Edit5=4", "Edit6=4", "Edit9=2",
-                       "Edit10=1", "Button2", "Edit12=6", "Edit13=6", "Button3", "Edit15=12", "Button4"};
+        << whole << QStringList{"Edit1=3",  "Edit2=2",  "Edit3=6", "Edit4=4",   "Button1",
+                                "Edit5=4",  "Edit6=4",  "Edit9=2", "Edit10=1",  "Button2",
+                                "Edit12=6", "Edit13=6", "Button3", "Edit15=12", "Button4"};
     // Two-digit denominators (10 to 15) reach the sign after them by two pixels: the design's places
     // leave room for one digit only.
     QTest::newRow("largest one-digit denominators") << TExercise{5, 5, 9, 5, 5, 8} << QStringList{};
