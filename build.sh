@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for the trainer, builds it, and runs it or its tests.
 #   ./build.sh run    build the release and start the trainer
-#   ./build.sh test   build the release and the sanitizer build and run every test in both
+#   ./build.sh test   build the release, the sanitizer and the fuzzer builds and run every test in them,
+#                     the bounded fuzzing run included
 # Safe to run again: it installs only what is missing and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -41,7 +42,7 @@ run)
 test)
     install_missing
     status=0
-    for preset in release sanitize; do
+    for preset in release sanitize fuzz; do
         build "$preset"
         echo "== Tests of the $preset build"
         ctest --preset "$preset" || status=1

@@ -190,6 +190,9 @@ void TTrainerScreen::Show(TElement element) {
 
 void TTrainerScreen::Hide(TElement element) {
     State(element).Visible = false;
+    // Only a visible box holds the focus: a new exercise hides the box the pupil was working in.
+    if (focused == element)
+        focused.reset();
 }
 
 void TTrainerScreen::Clear(TElement box) {

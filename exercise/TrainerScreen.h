@@ -59,7 +59,7 @@ public:
     void SetText(TElement element, std::string text);
     bool IsVisible(TElement element) const;
     void Show(TElement element);
-    void Hide(TElement element);
+    void Hide(TElement element); // a hidden box loses the focus
 
     // Entry boxes only.
     void Clear(TElement box);

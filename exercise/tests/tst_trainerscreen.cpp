@@ -39,6 +39,7 @@ private slots:
     void focus();
     void showExercise();
     void resetScreen();
+    void hidingTheFocusedBoxDropsTheFocus();
 };
 
 void TestTrainerScreen::elementTable() {
@@ -231,14 +232,26 @@ void TestTrainerScreen::resetScreen() {
 
     screen.ResetScreen();
 
-    // Everything of steps 2 to 6 is back to its start, except the step buttons and the focus.
+    // Everything of steps 2 to 6 is back to its start, except the step buttons.
     for (const TElementInfo& info : Elements()) {
         const bool untouched = info.Kind == TElementKind::StepButton && info.Element != Button1;
         QCOMPARE(screen.IsVisible(info.Element), untouched || start.IsVisible(info.Element));
         QCOMPARE(screen.Text(info.Element), start.Text(info.Element));
     }
-    QCOMPARE(screen.Focused(), std::optional(Edit12));
     QVERIFY(screen.IsVisible(Button3));
+}
+
+// Found by the fuzzer: a new exercise hid the box that held the focus, and the model kept it there.
+void TestTrainerScreen::hidingTheFocusedBoxDropsTheFocus() {
+    TTrainerScreen screen;
+    screen.Show(Edit12);
+    screen.Focus(Edit12);
+    screen.ResetScreen();
+    QCOMPARE(screen.Focused(), std::nullopt);
+
+    screen.Focus(Edit2);
+    screen.ResetScreen(); // a box that stays visible keeps it
+    QCOMPARE(screen.Focused(), std::optional(Edit2));
 }
 
 QTEST_APPLESS_MAIN(TestTrainerScreen)

@@ -1,0 +1,231 @@
+// Drives a trainer through any sequence of pupil actions decoded from the fuzzer's bytes, and checks
+// after every action that the model stays consistent and that failed checks changed nothing.
+
+#include "Failure.h"
+#include "Solver.h"
+#include "Trainer.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using enum TElement;
+
+namespace {
+
+class TBytes {
+public:
+    TBytes(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+    bool Empty() const { return at >= size; }
+    std::uint8_t Byte() { return at < size ? data[at++] : 0; }
+    std::uint32_t Word() {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = value << 8 | Byte();
+        return value;
+    }
+    std::string Text(std::size_t length) {
+        std::string text;
+        while (text.size() < length && !Empty())
+            text.push_back(char(Byte()));
+        return text;
+    }
+
+private:
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at = 0;
+};
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "fuzz_trainer: %s\n", what);
+    std::abort();
+}
+
+void Require(bool holds, const char* what) {
+    if (!holds)
+        Fail(what);
+}
+
+constexpr TElement StepButtons[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button8};
+const TExercise WorkedExamples[] = {{2, 1, 3, 1, 1, 4}, {1, 1, 2, 1, 1, 6}, {1, 1, 2, 1, 2, 4}, {5, 5, 10, 5, 5, 15}};
+
+TElement Box(std::uint8_t index) {
+    return static_cast<TElement>(static_cast<int>(Edit1) + index % 22);
+}
+
+// An exercise with the draw's invariants, from four bytes.
+TExercise ValidExercise(TBytes& bytes) {
+    TExercise e;
+    e.Whole1 = 1 + bytes.Byte() % 5;
+    e.Den1 = 2 + bytes.Byte() % 9;
+    e.Num1 = 1 + bytes.Byte() % (e.Den1 - 1);
+    e.Whole2 = 1 + bytes.Byte() % 5;
+    e.Den2 = 2 + bytes.Byte() % 14;
+    if (e.Den2 == e.Den1)
+        ++e.Den2;
+    e.Num2 = 1 + bytes.Byte() % (e.Den2 - 1);
+    return e;
+}
+
+// The answer the step of a box expects, as worked out by the solver; empty where it has none.
+std::string RightAnswer(const TExercise& exercise, TElement box) {
+    for (const TSolutionStep& step : Solve(exercise))
+        for (const auto& [element, text] : step.Entries)
+            if (element == box)
+                return text;
+    return {};
+}
+
+std::string TextFor(TBytes& bytes, const TExercise& exercise, TElement box) {
+    switch (bytes.Byte() % 9) {
+    case 0: return "";
+    case 1: return std::string(1 + bytes.Byte() % 4, ' ');
+    case 2: return bytes.Text(bytes.Byte());
+    case 3: return std::to_string(static_cast<std::int32_t>(bytes.Word()));
+    case 4: {
+        static const char* const prefixes[] = {"$", "x", "X", "0x", "0X", "-$", " $"};
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%X", bytes.Word());
+        return prefixes[bytes.Byte() % 7] + std::string(digits);
+    }
+    case 5: return RightAnswer(exercise, box);
+    case 6: {
+        const std::string right = RightAnswer(exercise, box);
+        return right.empty() ? "1" : std::to_string(std::stoll(right) + 1);
+    }
+    case 7: return std::string(1 + bytes.Byte() * 16, char('0' + bytes.Byte() % 10));
+    default: {
+        static const char* const edges[] = {"2147483647", "-2147483648", "2147483648", "0", "-1", "00012", "$FFFFFFFF"};
+        return edges[bytes.Byte() % 7];
+    }
+    }
+}
+
+// The model's own rules, which no sequence of actions may break.
+void CheckConsistent(const TTrainer& trainer) {
+    const TTrainerScreen& screen = trainer.Screen();
+    if (const auto focused = screen.Focused())
+        Require(Info(*focused).Kind == TElementKind::EntryBox && screen.IsVisible(*focused),
+                "the focus is on something other than a visible box");
+    const TExercise& e = trainer.Exercise();
+    Require(screen.Text(Label1) == std::to_string(e.Whole1) && screen.Text(Label2) == std::to_string(e.Num1) &&
+                screen.Text(Label3) == std::to_string(e.Den1) && screen.Text(Label7) == std::to_string(e.Whole2) &&
+                screen.Text(Label6) == std::to_string(e.Num2) && screen.Text(Label5) == std::to_string(e.Den2),
+            "the number labels do not show the exercise");
+    // Everything shown at the start but the step buttons stays shown.
+    for (const TElementInfo& info : Elements())
+        if (info.VisibleAtStart && info.Kind != TElementKind::StepButton)
+            Require(screen.IsVisible(info.Element), "an element that is never hidden was hidden");
+    // Button1 stands exactly while step 1 is the step at hand; the prompts come with their boxes.
+    Require(screen.IsVisible(Button1) == !screen.IsVisible(Edit5), "Button1 and the step-2 boxes disagree");
+    Require(screen.IsVisible(Label12) == screen.IsVisible(Edit5), "step 2's prompt and boxes disagree");
+    Require(screen.IsVisible(Label17) == screen.IsVisible(Edit12), "step 3's prompt and boxes disagree");
+    Require(screen.IsVisible(Label21) == screen.IsVisible(Edit15), "step 4's prompt and boxes disagree");
+    Require(screen.IsVisible(Label23) == screen.IsVisible(Edit19), "step 5's sign and box disagree");
+    Require(screen.IsVisible(Label27) == screen.IsVisible(Edit20), "step 6's prompt and boxes disagree");
+    Require(!screen.IsVisible(Edit12) || screen.IsVisible(Edit5), "step 3 shown without step 2");
+    Require(!screen.IsVisible(Edit15) || screen.IsVisible(Edit12), "step 4 shown without step 3");
+    Require(!screen.IsVisible(Edit19) || screen.IsVisible(Edit15), "step 5 shown without step 4");
+    Require(!screen.IsVisible(Edit20) || screen.IsVisible(Edit17), "step 6 shown without step 5");
+}
+
+// A check that ends early leaves the model as it was; the missing-entry message may move the focus
+// to the empty box it names, and nothing else.
+void Click(TTrainer& trainer, TElement button) {
+    const TTrainerScreen before = trainer.Screen();
+    try {
+        const TWindowRequest request = trainer.Click(button);
+        if (request == TWindowRequest::MissingEntryMessage) {
+            TTrainerScreen expected = before;
+            const auto focused = trainer.Screen().Focused();
+            Require(focused && trainer.Screen().IsEmpty(*focused), "the missing-entry focus is not on an empty box");
+            expected.Focus(*focused);
+            Require(trainer.Screen() == expected, "the missing-entry message changed more than the focus");
+        }
+        if (request == TWindowRequest::ShowForm2 || request == TWindowRequest::ShowForm3)
+            Require(trainer.Screen() == before, "a wrong answer changed the screen");
+    } catch (const TFailure&) {
+        Require(trainer.Screen() == before, "a failed check changed the screen");
+    }
+}
+
+// Types the independent solution into a fresh screen for the same exercise: it must reach the
+// congratulation, step by step.
+void CheckSolutionFinishes(const TTrainer& trainer) {
+    TTrainer copy = trainer;
+    const TExercise exercise = copy.Exercise();
+    copy.NewExercise();
+    copy.SetExercise(exercise);
+    const std::vector<TSolutionStep> steps = Solve(exercise);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        for (const auto& [box, text] : steps[i].Entries)
+            copy.Screen().SetText(box, text);
+        const TWindowRequest request = copy.Click(steps[i].Button);
+        const TWindowRequest expected = i + 1 == steps.size() ? TWindowRequest::ShowForm4 : TWindowRequest::Nothing;
+        Require(request == expected, "a correct solution did not reach the congratulation");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TBytes bytes(data, size);
+    // The draws follow the input too, so that every fix-up path of the draw is reachable.
+    TTrainer trainer([&bytes] { return DrawExercise([&bytes] { return std::int32_t(bytes.Byte() % 5); }); });
+    CheckConsistent(trainer);
+
+    for (int actions = 0; !bytes.Empty() && actions < 200; ++actions) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::uint8_t action = bytes.Byte() % 7;
+        switch (action) {
+        case 0: {
+            const TElement box = Box(bytes.Byte());
+            trainer.Screen().SetText(box, TextFor(bytes, trainer.Exercise(), box));
+            break;
+        }
+        case 1: {
+            // A typed character reaches the box only when AcceptKey lets it through.
+            const TElement box = Box(bytes.Byte());
+            const char32_t character = bytes.Byte() < 128 ? char32_t(bytes.Byte()) : char32_t(bytes.Word() % 0x110000);
+            if (AcceptKey(character)) {
+                std::string text = trainer.Screen().Text(box);
+                if (character == 8) {
+                    if (!text.empty())
+                        text.pop_back();
+                } else {
+                    text.push_back(char(character));
+                }
+                trainer.Screen().SetText(box, text);
+            }
+            break;
+        }
+        case 2: Click(trainer, StepButtons[bytes.Byte() % 7]); break;
+        case 3: trainer.NewExercise(); break;
+        case 4: {
+            const std::uint8_t which = bytes.Byte();
+            trainer.SetExercise(which < 64 ? WorkedExamples[which % 4] : ValidExercise(bytes));
+            break;
+        }
+        case 5: {
+            // The right entries of the step at hand, then its button.
+            for (const TSolutionStep& step : Solve(trainer.Exercise()))
+                if (trainer.Screen().IsVisible(step.Button)) {
+                    for (const auto& [box, text] : step.Entries)
+                        trainer.Screen().SetText(box, text);
+                    Click(trainer, step.Button);
+                    break;
+                }
+            break;
+        }
+        default: CheckSolutionFinishes(trainer); break;
+        }
+        CheckConsistent(trainer);
+        const auto took = std::chrono::steady_clock::now() - started;
+        // Far above what any action costs, even under the sanitizers: only a freeze gets here.
+        Require(took < std::chrono::milliseconds(100), "an action took longer than 100 ms");
+    }
+    return 0;
+}
