@@ -50,7 +50,8 @@ void Require(bool holds, const char* what) {
 }
 
 constexpr TElement StepButtons[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button8};
-const TExercise WorkedExamples[] = {{2, 1, 3, 1, 1, 4}, {1, 1, 2, 1, 1, 6}, {1, 1, 2, 1, 2, 4}, {5, 5, 10, 5, 5, 15}};
+const TExercise WorkedExamples[] = {
+    {2, 1, 3, 1, 1, 4}, {1, 1, 2, 1, 1, 6}, {1, 1, 2, 1, 2, 4}, {5, 5, 10, 5, 5, 15}};
 
 TElement Box(std::uint8_t index) {
     return static_cast<TElement>(static_cast<int>(Edit1) + index % 22);
@@ -98,7 +99,8 @@ std::string TextFor(TBytes& bytes, const TExercise& exercise, TElement box) {
     }
     case 7: return std::string(1 + bytes.Byte() * 16, char('0' + bytes.Byte() % 10));
     default: {
-        static const char* const edges[] = {"2147483647", "-2147483648", "2147483648", "0", "-1", "00012", "$FFFFFFFF"};
+        static const char* const edges[] = {"2147483647", "-2147483648", "2147483648", "0",
+                                            "-1",         "00012",       "$FFFFFFFF"};
         return edges[bytes.Byte() % 7];
     }
     }
@@ -111,10 +113,12 @@ void CheckConsistent(const TTrainer& trainer) {
         Require(Info(*focused).Kind == TElementKind::EntryBox && screen.IsVisible(*focused),
                 "the focus is on something other than a visible box");
     const TExercise& e = trainer.Exercise();
-    Require(screen.Text(Label1) == std::to_string(e.Whole1) && screen.Text(Label2) == std::to_string(e.Num1) &&
-                screen.Text(Label3) == std::to_string(e.Den1) && screen.Text(Label7) == std::to_string(e.Whole2) &&
-                screen.Text(Label6) == std::to_string(e.Num2) && screen.Text(Label5) == std::to_string(e.Den2),
-            "the number labels do not show the exercise");
+    Require(
+        screen.Text(Label1) == std::to_string(e.Whole1) && screen.Text(Label2) == std::to_string(e.Num1) &&
+            screen.Text(Label3) == std::to_string(e.Den1) &&
+            screen.Text(Label7) == std::to_string(e.Whole2) &&
+            screen.Text(Label6) == std::to_string(e.Num2) && screen.Text(Label5) == std::to_string(e.Den2),
+        "the number labels do not show the exercise");
     // Everything shown at the start but the step buttons stays shown.
     for (const TElementInfo& info : Elements())
         if (info.VisibleAtStart && info.Kind != TElementKind::StepButton)
@@ -141,7 +145,8 @@ void Click(TTrainer& trainer, TElement button) {
         if (request == TWindowRequest::MissingEntryMessage) {
             TTrainerScreen expected = before;
             const auto focused = trainer.Screen().Focused();
-            Require(focused && trainer.Screen().IsEmpty(*focused), "the missing-entry focus is not on an empty box");
+            Require(focused && trainer.Screen().IsEmpty(*focused),
+                    "the missing-entry focus is not on an empty box");
             expected.Focus(*focused);
             Require(trainer.Screen() == expected, "the missing-entry message changed more than the focus");
         }
@@ -164,7 +169,8 @@ void CheckSolutionFinishes(const TTrainer& trainer) {
         for (const auto& [box, text] : steps[i].Entries)
             copy.Screen().SetText(box, text);
         const TWindowRequest request = copy.Click(steps[i].Button);
-        const TWindowRequest expected = i + 1 == steps.size() ? TWindowRequest::ShowForm4 : TWindowRequest::Nothing;
+        const TWindowRequest expected =
+            i + 1 == steps.size() ? TWindowRequest::ShowForm4 : TWindowRequest::Nothing;
         Require(request == expected, "a correct solution did not reach the congratulation");
     }
 }
@@ -189,7 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1: {
             // A typed character reaches the box only when AcceptKey lets it through.
             const TElement box = Box(bytes.Byte());
-            const char32_t character = bytes.Byte() < 128 ? char32_t(bytes.Byte()) : char32_t(bytes.Word() % 0x110000);
+            const char32_t character =
+                bytes.Byte() < 128 ? char32_t(bytes.Byte()) : char32_t(bytes.Word() % 0x110000);
             if (AcceptKey(character)) {
                 std::string text = trainer.Screen().Text(box);
                 if (character == 8) {
