@@ -30,9 +30,10 @@ TExercise DrawExercise(const TRandom& R) {
     return e;
 }
 
+// A small generator: seeding the Mersenne twister afresh at every draw would cost microseconds.
 TExercise DrawExercise() {
     const auto seed = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(seed));
+    std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(seed));
     std::uniform_int_distribution<std::int32_t> zeroToFour(0, 4);
     return DrawExercise([&] { return zeroToFour(generator); });
 }

@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QHash>
 #include <QMargins>
 #include <QPalette>
 #include <QWidget>
@@ -8,10 +9,16 @@
 namespace Look {
 
 QFont Font(int pixelSize, bool bold) {
+    // One font object a size and weight: copies share it, and the font database is asked once.
+    static QHash<std::pair<int, bool>, QFont> fonts;
+    const auto key = std::pair(pixelSize, bold);
+    if (const auto found = fonts.constFind(key); found != fonts.constEnd())
+        return *found;
     QFont font;
     font.setFamilies({"Liberation Sans", "Arial", "MS Sans Serif"});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    fonts.insert(key, font);
     return font;
 }
 

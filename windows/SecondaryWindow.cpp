@@ -41,13 +41,23 @@ void TSecondaryWindow::AddLabels(std::span<const TLabelRow> rows) {
         }
         label->setPalette(palette);
         label->move(row.Position);
-        label->adjustSize();
     }
+}
+
+// Labels size themselves to their text; measuring it loads the font, which can wait for the show.
+void TSecondaryWindow::PrepareFirstShow() {
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!label->text().isEmpty())
+            label->adjustSize();
 }
 
 bool TSecondaryWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
+        if (!prepared) {
+            prepared = true;
+            PrepareFirstShow();
+        }
         outerGeometry.Apply(*this);
         askForTaskBarState = true;
         break;

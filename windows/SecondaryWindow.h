@@ -35,7 +35,12 @@ protected:
     void AddLabels(std::span<const TLabelRow> rows);
     bool event(QEvent* event) override;
 
+    // Runs once, before the window is first shown: what only a shown window needs, such as
+    // decoded pictures, waits until then, so that the program starts sooner.
+    virtual void PrepareFirstShow();
+
 private:
     Look::TOuterGeometry outerGeometry;
     bool askForTaskBarState = false;
+    bool prepared = false;
 };

@@ -19,10 +19,14 @@ const TLabelRow Labels[] = {
 TForm5::TForm5(QWidget* mainWindow)
     : TSecondaryWindow(mainWindow, "Form5", QStringLiteral("Автор"), {299, 234, 473, 244}) {
     // The portrait is drawn at natural size from the control's corner and cut at its edges.
-    auto* portrait = new QLabel(this);
+    portrait = new QLabel(this);
     portrait->setObjectName("Image1");
-    portrait->setPixmap(QPixmap(":/pictures/author.png"));
     portrait->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     portrait->setGeometry(40, 16, 153, 169);
     AddLabels(Labels);
+}
+
+void TForm5::PrepareFirstShow() {
+    TSecondaryWindow::PrepareFirstShow();
+    portrait->setPixmap(QPixmap(":/pictures/author.png"));
 }

@@ -7,4 +7,10 @@ class TForm5 : public TSecondaryWindow {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* mainWindow);
+
+protected:
+    void PrepareFirstShow() override;
+
+private:
+    class QLabel* portrait;
 };

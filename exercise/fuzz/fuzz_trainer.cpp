@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <time.h>
 
 using enum TElement;
 
@@ -38,6 +39,12 @@ private:
     std::size_t size;
     std::size_t at = 0;
 };
+
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "fuzz_trainer: %s\n", what);
@@ -184,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckConsistent(trainer);
 
     for (int actions = 0; !bytes.Empty() && actions < 200; ++actions) {
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = ThreadTime();
         const std::uint8_t action = bytes.Byte() % 7;
         switch (action) {
         case 0: {
@@ -230,9 +237,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: CheckSolutionFinishes(trainer); break;
         }
         CheckConsistent(trainer);
-        const auto took = std::chrono::steady_clock::now() - started;
-        // Far above what any action costs, even under the sanitizers: only a freeze gets here.
-        Require(took < std::chrono::milliseconds(100), "an action took longer than 100 ms");
+        // Far above what any action costs, even under the sanitizers: only a freeze gets here. The
+        // thread's own processor time, so that a busy machine does not count.
+        Require(ThreadTime() - started < std::chrono::milliseconds(100), "an action took longer than 100 ms");
     }
     return 0;
 }

@@ -1,0 +1,186 @@
+// What each step check, the number reading and the draw cost, on typical entries and on the worst a
+// pupil can paste. Every successful check here can run again on the same screen with the same result,
+// so each loop repeats it on one trainer.
+
+#include "Exercise.h"
+#include "Failure.h"
+#include "Solver.h"
+#include "Trainer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using enum TElement;
+
+namespace {
+
+const TExercise FractionalSum{2, 1, 3, 1, 1, 4}; // 2 1/3 + 1 1/4
+const TExercise ReducibleSum{1, 1, 2, 1, 1, 6};  // 1 1/2 + 1 1/6
+const TExercise WholeSum{1, 1, 2, 1, 2, 4};      // 1 1/2 + 1 2/4
+
+// A trainer on the exercise with the steps before the given button passed and that step's entries typed.
+TTrainer At(const TExercise& exercise, TElement button) {
+    TTrainer trainer([&] { return exercise; });
+    for (const TSolutionStep& step : Solve(exercise)) {
+        for (const auto& [box, text] : step.Entries)
+            trainer.Screen().SetText(box, text);
+        if (step.Button == button)
+            break;
+        trainer.Click(step.Button);
+    }
+    return trainer;
+}
+
+void RunCheck(benchmark::State& state, TTrainer& trainer, TElement button) {
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(trainer.Click(button));
+        } catch (const TFailure& failure) {
+            benchmark::DoNotOptimize(failure.Text().size());
+        }
+    }
+}
+
+void Typical(benchmark::State& state, const TExercise& exercise, TElement button) {
+    TTrainer trainer = At(exercise, button);
+    RunCheck(state, trainer, button);
+}
+
+void Pasted(benchmark::State& state, const TExercise& exercise, TElement button, TElement box,
+            std::string text) {
+    TTrainer trainer = At(exercise, button);
+    trainer.Screen().SetText(box, std::move(text));
+    RunCheck(state, trainer, button);
+}
+
+// The largest operands that reach Gcd: step 2 with huge coprime denominators.
+void Step2HugeDenominators(benchmark::State& state) {
+    TTrainer trainer = At(FractionalSum, Button2);
+    trainer.Screen().SetText(Edit2, "2147483647");
+    trainer.Screen().SetText(Edit4, "2147483646");
+    RunCheck(state, trainer, Button2);
+}
+
+// Step 6 reducing the pupil's own 2147483647 over 1: the subtraction Gcd's worst case.
+void Step6LargestOverOne(benchmark::State& state) {
+    TTrainer trainer = At(ReducibleSum, Button6);
+    trainer.Screen().SetText(Edit17, "2147483647");
+    trainer.Screen().SetText(Edit18, "1");
+    RunCheck(state, trainer, Button6);
+}
+
+void Step4SmallestModMinusOne(benchmark::State& state) {
+    TTrainer trainer = At(FractionalSum, Button4);
+    trainer.Screen().SetText(Edit15, "-2147483648");
+    trainer.Screen().SetText(Edit16, "$FFFFFFFF");
+    RunCheck(state, trainer, Button4);
+}
+
+// With the real, clock-seeded draw.
+void NewExercise(benchmark::State& state) {
+    TTrainer trainer;
+    for (auto _ : state) {
+        trainer.NewExercise();
+        benchmark::DoNotOptimize(trainer.Exercise());
+    }
+}
+
+void Draw(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawExercise());
+}
+
+void EntryValueOf(benchmark::State& state, std::string text) {
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(EntryValue(text));
+        } catch (const TFailure& failure) {
+            benchmark::DoNotOptimize(failure.Text().size());
+        }
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+
+void GcdOf(benchmark::State& state, std::int32_t a, std::int32_t b) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(Gcd(a, b));
+    }
+}
+
+// The greatest common divisor as one subtraction at a time, as the program first had it: shown beside
+// Gcd to tell what a pasted 2147483647 and 1 would cost with it.
+std::int32_t SubtractionGcd(std::int32_t a, std::int32_t b) {
+    while (a != b) {
+        if (b > a)
+            b -= a;
+        else
+            a -= b;
+    }
+    return a;
+}
+
+void SubtractionGcdOf(benchmark::State& state, std::int32_t a, std::int32_t b) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SubtractionGcd(a, b));
+}
+
+// The floor under every failure: what one throw and catch of a failure costs by itself.
+void ThrowAndCatch(benchmark::State& state) {
+    for (auto _ : state) {
+        try {
+            throw TFailure("Division by zero");
+        } catch (const TFailure& failure) {
+            benchmark::DoNotOptimize(failure.Text().size());
+        }
+    }
+}
+
+const std::string MegabyteOfDigits(1 << 20, '7');
+const std::string MegabyteOfLetters(1 << 20, 'a');
+
+} // namespace
+
+// clang-format off
+BENCHMARK_CAPTURE(Typical, Button1Click, FractionalSum, Button1);
+BENCHMARK_CAPTURE(Typical, Button2Click, FractionalSum, Button2);
+BENCHMARK_CAPTURE(Typical, Button3Click, FractionalSum, Button3);
+BENCHMARK_CAPTURE(Typical, Button4Click, FractionalSum, Button4);
+BENCHMARK_CAPTURE(Typical, Button5Click, FractionalSum, Button5);
+BENCHMARK_CAPTURE(Typical, Button5Click_to_reduction, ReducibleSum, Button5);
+BENCHMARK_CAPTURE(Typical, Button6Click, ReducibleSum, Button6);
+BENCHMARK_CAPTURE(Typical, Button8Click, WholeSum, Button8);
+BENCHMARK(NewExercise);
+BENCHMARK(Draw);
+BENCHMARK(ThrowAndCatch);
+
+BENCHMARK_CAPTURE(Pasted, Button1Click_largest, FractionalSum, Button1, Edit1, "2147483647");
+BENCHMARK_CAPTURE(Pasted, Button1Click_smallest, FractionalSum, Button1, Edit1, "-2147483648");
+BENCHMARK_CAPTURE(Pasted, Button1Click_hex, FractionalSum, Button1, Edit1, "$7FFFFFFF");
+BENCHMARK_CAPTURE(Pasted, Button1Click_above_range, FractionalSum, Button1, Edit3, "2147483648");
+BENCHMARK(Step2HugeDenominators);
+BENCHMARK_CAPTURE(Pasted, Button2Click_zero_denominator, FractionalSum, Button2, Edit2, "0");
+BENCHMARK_CAPTURE(Pasted, Button3Click_largest, FractionalSum, Button3, Edit12, "2147483647");
+BENCHMARK(Step4SmallestModMinusOne);
+BENCHMARK_CAPTURE(Pasted, Button4Click_division_by_zero, FractionalSum, Button4, Edit16, "0");
+BENCHMARK_CAPTURE(Pasted, Button5Click_negative_sum, FractionalSum, Button5, Edit15, "-43");
+BENCHMARK(Step6LargestOverOne);
+BENCHMARK_CAPTURE(Pasted, Button8Click_hex_divisor, WholeSum, Button8, Edit16, "0xFFFFFFFF");
+BENCHMARK_CAPTURE(Pasted, Button1Click_megabyte_of_digits, FractionalSum, Button1, Edit1, MegabyteOfDigits);
+BENCHMARK_CAPTURE(Pasted, Button1Click_megabyte_of_letters, FractionalSum, Button1, Edit1, MegabyteOfLetters);
+
+BENCHMARK_CAPTURE(EntryValueOf, short, std::string("12"));
+BENCHMARK_CAPTURE(EntryValueOf, leading_zeros, std::string("0000000000012"));
+BENCHMARK_CAPTURE(EntryValueOf, hex, std::string("$FFFFFFFF"));
+BENCHMARK_CAPTURE(EntryValueOf, not_a_number, std::string("twelve"));
+BENCHMARK_CAPTURE(EntryValueOf, megabyte_of_digits, MegabyteOfDigits);
+BENCHMARK_CAPTURE(EntryValueOf, megabyte_of_letters, MegabyteOfLetters);
+
+BENCHMARK_CAPTURE(GcdOf, largest_and_1, 2147483647, 1);
+BENCHMARK_CAPTURE(GcdOf, largest_and_2, 2147483647, 2);
+BENCHMARK_CAPTURE(GcdOf, consecutive_fibonacci, 1836311903, 1134903170);
+BENCHMARK_CAPTURE(SubtractionGcdOf, largest_and_1, 2147483647, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+// clang-format on
+
+BENCHMARK_MAIN();
