@@ -11,3 +11,10 @@ for scale in 1 2; do
     render icons/form1.svg "icons/form1$suffix.png" $scale none
     render icons/fraction.svg "icons/fraction$suffix.png" $scale none
 done
+# What is on screen from the start, the main window's picture and the icons, is also kept as raw
+# 8-bit pixels, which the program reads without decoding (see windows/Pictures.cpp).
+for suffix in "" "@2x"; do
+    convert "pictures/boy$suffix.png" -depth 8 "rgb:pictures/boy$suffix.rgb"
+    convert "icons/form1$suffix.png" -depth 8 "rgba:icons/form1$suffix.rgba"
+    convert "icons/fraction$suffix.png" -depth 8 "rgba:icons/fraction$suffix.rgba"
+done

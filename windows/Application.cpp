@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Boxes.h"
+#include "Pictures.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -8,6 +9,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 QString ApplicationTitle(const QString& programFile) {
@@ -20,6 +22,7 @@ QString ApplicationTitle(const QString& programFile) {
 }
 
 TTrainerApplication::TTrainerApplication(const QString& title) : title(title) {
+    QApplication::setWindowIcon(ApplicationIcon());
     form1 = std::make_unique<TForm1>(*this);
     form2 = new TForm2(form1.get());
     form3 = new TForm3(form1.get());

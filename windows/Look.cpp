@@ -15,7 +15,9 @@ QFont Font(int pixelSize, bool bold) {
     if (const auto found = fonts.constFind(key); found != fonts.constEnd())
         return *found;
     QFont font;
-    font.setFamilies({"Liberation Sans", "Arial", "MS Sans Serif"});
+    font.setFamily("Liberation Sans");
+    // Every character the program shows is in that font: looking for fallbacks would only cost time.
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     fonts.insert(key, font);

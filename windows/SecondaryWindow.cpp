@@ -1,5 +1,6 @@
 #include "SecondaryWindow.h"
 
+#include "Pictures.h"
 #include "TaskBar.h"
 
 #include <QEvent>
@@ -14,7 +15,7 @@ TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, const char* name, const 
     setObjectName(name);
     setWindowTitle(caption);
     // A child window would take the main window's own icon; these carry the application's.
-    setWindowIcon(QIcon(":/icons/fraction.png"));
+    setWindowIcon(ApplicationIcon());
     Look::StyleWindow(*this);
     outerGeometry.Apply(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "DigitFilter.h"
 #include "Failure.h"
+#include "Pictures.h"
 #include "Unit1Layout.h"
 
 #include <QApplication>
@@ -16,12 +17,6 @@
 
 #include <limits>
 
-// The pictures are compiled into a static library, whose initialiser the linker would drop unless
-// something refers to it.
-static void LoadPictures() {
-    Q_INIT_RESOURCE(resources);
-}
-
 namespace {
 
 QString TextOf(TElement element, const TTrainerScreen& screen) {
@@ -33,8 +28,14 @@ QString NameOf(TElement element) {
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
+QFont FontOf(const TControlStyle& style) {
+    return Look::Font(style.PixelSize, style.Bold);
+}
+
+// A control whose font is its canvas's inherits it: setting it anew would lay out its text again.
 void StyleControl(QWidget& control, const TControlStyle& style) {
-    control.setFont(Look::Font(style.PixelSize, style.Bold));
+    if (const QFont font = FontOf(style); font != control.parentWidget()->font())
+        control.setFont(font);
     QPalette palette = control.palette();
     if (style.Colour.isValid()) {
         palette.setColor(QPalette::WindowText, style.Colour);
@@ -70,7 +71,7 @@ QWidget* NewControl(const TControlStyle& style, QWidget& canvas) {
     case TLookKind::Picture: {
         // The boy is drawn at natural size from the control's corner and cut at its edges.
         auto* picture = new QLabel(&canvas);
-        picture->setPixmap(QPixmap(":/pictures/boy.png"));
+        picture->setPixmap(RawPicture(":/pictures/boy", {109, 164}));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }
@@ -81,21 +82,23 @@ QWidget* NewControl(const TControlStyle& style, QWidget& canvas) {
 } // namespace
 
 TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), trainer(std::move(draw)) {
-    LoadPictures();
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Тренажер \"Кварзин\""));
-    setWindowIcon(QIcon(":/icons/form1.png"));
+    setWindowIcon(Form1Icon());
     Look::StyleWindow(*this);
     CreateMenu();
 
     auto* scroll = new QScrollArea(this);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The canvas joins the window before its controls are made, so that they are made with the
+    // window's font and palette rather than laid out anew when it joins.
     auto* canvas = new QWidget;
     canvas->setFixedSize(Form1ContentSize());
-    CreateControls(*canvas);
+    canvas->setFont(FontOf(Form1CanvasStyle()));
     scroll->setWidget(canvas);
     setCentralWidget(scroll);
+    CreateControls(*canvas);
 
     focusTracking =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocus(now); });
@@ -165,10 +168,17 @@ void TForm1::Present() {
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             button->setText(text);
         } else if (info.Kind != TElementKind::Picture) {
+            // A label sizes itself to its text once it is to be seen: measuring the text of the
+            // hidden ones would load fonts the start does not need.
             auto* label = static_cast<QLabel*>(control);
+            bool& unsized = labelUnsized[static_cast<std::size_t>(info.Element)];
             if (label->text() != text) {
                 label->setText(text);
+                unsized = true;
+            }
+            if (unsized && screen.IsVisible(info.Element)) {
                 label->adjustSize();
+                unsized = false;
             }
         }
         control->setVisible(screen.IsVisible(info.Element));

@@ -62,6 +62,7 @@ private:
     TForm1Host& host;
     TTrainer trainer;
     std::array<QWidget*, ElementCount> controls{};
+    std::array<bool, ElementCount> labelUnsized{};
     Look::TOuterGeometry outerGeometry{203, 176, 1004, 365};
     QMetaObject::Connection focusTracking;
 };

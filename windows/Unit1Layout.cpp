@@ -84,6 +84,10 @@ static_assert(Layout.size() == ElementCount);
 
 } // namespace
 
+const TControlStyle& Form1CanvasStyle() {
+    return LargeBox;
+}
+
 std::span<const TControlPlace> Form1Layout() {
     return Layout;
 }

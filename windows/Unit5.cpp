@@ -1,5 +1,7 @@
 #include "Unit5.h"
 
+#include "Pictures.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -28,5 +30,5 @@ TForm5::TForm5(QWidget* mainWindow)
 
 void TForm5::PrepareFirstShow() {
     TSecondaryWindow::PrepareFirstShow();
-    portrait->setPixmap(QPixmap(":/pictures/author.png"));
+    portrait->setPixmap(Picture(":/pictures/author.png"));
 }

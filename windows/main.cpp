@@ -1,13 +1,11 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The windows are closed and hidden, never destroyed, so only the main window's end ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(":/icons/fraction.png"));
 
     TTrainerApplication windows(ApplicationTitle(QCoreApplication::applicationFilePath()));
     QObject::connect(&windows, &TTrainerApplication::Finished, &application, &QCoreApplication::quit);
