@@ -134,6 +134,13 @@ void TForm1::CreateControls(QWidget& canvas) {
         StyleControl(*control, *place.Style);
         control->move(place.Position);
         controls[static_cast<std::size_t>(place.Element)] = control;
+        if (place.Accessible) {
+            const QString text = QString::fromUtf8(place.Accessible);
+            if (place.Style->Kind == TLookKind::Label)
+                control->setAccessibleDescription(text);
+            else
+                control->setAccessibleName(text);
+        }
 
         if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->installEventFilter(filter);

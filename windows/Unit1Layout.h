@@ -25,6 +25,9 @@ struct TControlPlace {
     TElement Element;
     QPoint Position; // left, top in the client area
     const TControlStyle* Style;
+    // For assistive technology only, UTF-8: what an entry box holds or a step button checks (its
+    // accessible name), or what a number label stands for (its accessible description).
+    const char* Accessible = nullptr;
 };
 
 // Every element once, in the order the controls are created: the labels and the picture first,

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "BoxAnswerer.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -41,6 +42,7 @@ private slots:
     void closingForm4KeepsTheFinishedExercise();
     void menuOpensAboutAndAuthor();
     void exitWithEveryWindowOpen();
+    void keyboardOnly();
 
 private:
     void Finish(); // solves 2 1/3 + 1 1/4 so that the congratulation shows
@@ -276,6 +278,96 @@ void TestApplication::exitWithEveryWindowOpen() {
         windows->ShowSecondary(window);
     Form1().menuBar()->actions()[2]->trigger();
     QCOMPARE(finished.size(), 1);
+}
+
+// A whole exercise with the keyboard alone: Tab and Shift+Tab, digits, Space and Enter on "Далі",
+// Enter and Esc on the message box, Enter on "Так".
+void TestApplication::keyboardOnly() {
+    TBoxAnswerer answerer; // answers with Enter, then Esc, by keys
+    Form1().Trainer().SetExercise(FractionalSum);
+    Form1().Present();
+    // When a box closes, the window manager gives the activation back to the window below it;
+    // offscreen there is none to do it.
+    const auto settle = [this] {
+        if (!QApplication::activeWindow())
+            Form1().activateWindow();
+        return QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; });
+    };
+    const auto focused = [&] {
+        settle();
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QVERIFY(settle());
+        QWidget* target =
+            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, key, modifiers);
+    };
+    const auto type = [&](const char* text) {
+        QVERIFY(settle());
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    const auto tabTo = [&](const QString& name) {
+        for (int i = 0; i < 40 && focused() != name; ++i)
+            press(Qt::Key_Tab);
+        QCOMPARE(focused(), name);
+    };
+
+    QCOMPARE(focused(), "Edit1");
+    // Nothing entered: the message box, dismissed with Enter the first time and Esc the second; the
+    // focus is then on the first empty box.
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        tabTo("Button1");
+        press(key);
+        QCOMPARE(focused(), "Edit1");
+    }
+    QCOMPARE(answerer.Messages, QStringList({"Не всі дані введені", "Не всі дані введені"}));
+
+    type("7");
+    press(Qt::Key_Tab);
+    type("3");
+    press(Qt::Key_Tab);
+    type("5");
+    press(Qt::Key_Tab);
+    type("4");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab, Qt::ShiftModifier); // back to Edit4 and forward again
+    QCOMPARE(focused(), "Edit4");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QCOMPARE(focused(), "Edit5");
+    type("12");
+    for (auto [box, text] : {std::pair{"Edit6", "12"}, {"Edit9", "4"}, {"Edit10", "3"}}) {
+        tabTo(box);
+        type(text);
+    }
+    tabTo("Button2");
+    press(Qt::Key_Return);
+    QCOMPARE(focused(), "Edit12");
+    type("28");
+    tabTo("Edit13");
+    type("15");
+    tabTo("Button3");
+    press(Qt::Key_Space);
+    QCOMPARE(focused(), "Edit15");
+    type("43");
+    tabTo("Button4");
+    press(Qt::Key_Return);
+    QCOMPARE(focused(), "Form1"); // no control holds the focus
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), "Edit1");
+    for (auto [box, text] : {std::pair{"Edit17", "7"}, {"Edit18", "12"}, {"Edit19", "3"}}) {
+        tabTo(box);
+        type(text);
+    }
+    tabTo("Button5");
+    press(Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form4()));
+    QCOMPARE(focused(), "Button1"); // "Так"
+    press(Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
+    QVERIFY(Form1().Control(Button1)->isVisible());
+    QVERIFY(answerer.Errors.isEmpty());
 }
 
 QTEST_MAIN(TestApplication)

@@ -1,5 +1,6 @@
 #include "WindowTesting.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <memory>
@@ -53,6 +55,7 @@ private slots:
     void exitEndsTheProgram();
     void longTextIsKept();
     void scrollBarsWhenSmallerThanTheContents();
+    void accessibleNames();
 
 private:
     QLineEdit* Box(TElement element) const { return static_cast<QLineEdit*>(form->Control(element)); }
@@ -368,6 +371,32 @@ void TestUnit1::scrollBarsWhenSmallerThanTheContents() {
     QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
     QVERIFY(scroll->verticalScrollBar()->isVisible());
     QCOMPARE(Box(Edit1)->size(), QSize(41, 32)); // the controls keep their places and sizes
+}
+
+// What a screen reader announces: every box and step button has a name of its own that says what it
+// holds or checks, every number label a description of its role; the texts shown stay as they are.
+void TestUnit1::accessibleNames() {
+    QSet<QString> names;
+    for (const TElementInfo& info : Elements()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->Control(info.Element));
+        QVERIFY(accessible);
+        if (info.Kind == TElementKind::EntryBox || info.Kind == TElementKind::StepButton) {
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty() && !names.contains(name),
+                     qPrintable(form->Control(info.Element)->objectName()));
+            names << name;
+        } else if (info.Kind == TElementKind::NumberLabel) {
+            QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+        }
+    }
+    const auto announce = [&](TElement element, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(form->Control(element))->text(text);
+    };
+    QCOMPARE(announce(Edit1, QAccessible::Name), "Чисельник першого неправильного дробу");
+    QCOMPARE(announce(Button1, QAccessible::Name), "Далі: перевірити неправильні дроби");
+    QCOMPARE(announce(Label1, QAccessible::Name), "2");
+    QCOMPARE(announce(Label1, QAccessible::Description), "Ціла частина першого мішаного числа");
+    QCOMPARE(Button(Button1)->text(), "Далі");
 }
 
 QTEST_MAIN(TestUnit1)
