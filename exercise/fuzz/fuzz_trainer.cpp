@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 #include <time.h>
+#include <vector>
 
 using enum TElement;
 
@@ -60,8 +61,14 @@ constexpr TElement StepButtons[] = {Button1, Button2, Button3, Button4, Button5,
 const TExercise WorkedExamples[] = {
     {2, 1, 3, 1, 1, 4}, {1, 1, 2, 1, 1, 6}, {1, 1, 2, 1, 2, 4}, {5, 5, 10, 5, 5, 15}};
 
-TElement Box(std::uint8_t index) {
-    return static_cast<TElement>(static_cast<int>(Edit1) + index % 22);
+// One of the boxes the pupil can see, and so type or paste into: a hidden box keeps its text only
+// until a new exercise clears it, and no pupil can change it.
+TElement Box(const TTrainerScreen& screen, std::uint8_t index) {
+    std::vector<TElement> visible;
+    for (const TElementInfo& info : Elements())
+        if (info.Kind == TElementKind::EntryBox && screen.IsVisible(info.Element))
+            visible.push_back(info.Element);
+    return visible[index % visible.size()]; // Edit1 to Edit4 are never hidden
 }
 
 // An exercise with the draw's invariants, from four bytes.
@@ -195,13 +202,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t action = bytes.Byte() % 7;
         switch (action) {
         case 0: {
-            const TElement box = Box(bytes.Byte());
+            const TElement box = Box(trainer.Screen(), bytes.Byte());
             trainer.Screen().SetText(box, TextFor(bytes, trainer.Exercise(), box));
             break;
         }
         case 1: {
             // A typed character reaches the box only when AcceptKey lets it through.
-            const TElement box = Box(bytes.Byte());
+            const TElement box = Box(trainer.Screen(), bytes.Byte());
             const char32_t character =
                 bytes.Byte() < 128 ? char32_t(bytes.Byte()) : char32_t(bytes.Word() % 0x110000);
             if (AcceptKey(character)) {
