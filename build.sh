@@ -12,7 +12,8 @@ packages=(
     qt6-base-dev libxcb1-dev
     fonts-liberation2
     libbenchmark-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev
+    xvfb xdotool
 )
 
 install_missing() {

@@ -18,3 +18,8 @@ for suffix in "" "@2x"; do
     convert "icons/form1$suffix.png" -depth 8 "rgba:icons/form1$suffix.rgba"
     convert "icons/fraction$suffix.png" -depth 8 "rgba:icons/fraction$suffix.rgba"
 done
+
+# The application's icon for the desktop's menus, in the sizes of the hicolor theme.
+for size in 16 22 24 32 48 64 128 256; do
+    rsvg-convert --width $size --height $size --background-color none -o "icons/hicolor/$size.png" icons/fraction.svg
+done
