@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using enum TElement;
 
@@ -47,34 +49,13 @@ void Typical(benchmark::State& state, const TExercise& exercise, TElement button
     RunCheck(state, trainer, button);
 }
 
-void Pasted(benchmark::State& state, const TExercise& exercise, TElement button, TElement box,
-            std::string text) {
+using TPaste = std::vector<std::pair<TElement, std::string>>;
+
+void Pasted(benchmark::State& state, const TExercise& exercise, TElement button, const TPaste& pastes) {
     TTrainer trainer = At(exercise, button);
-    trainer.Screen().SetText(box, std::move(text));
+    for (const auto& [box, text] : pastes)
+        trainer.Screen().SetText(box, text);
     RunCheck(state, trainer, button);
-}
-
-// The largest operands that reach Gcd: step 2 with huge coprime denominators.
-void Step2HugeDenominators(benchmark::State& state) {
-    TTrainer trainer = At(FractionalSum, Button2);
-    trainer.Screen().SetText(Edit2, "2147483647");
-    trainer.Screen().SetText(Edit4, "2147483646");
-    RunCheck(state, trainer, Button2);
-}
-
-// Step 6 reducing the pupil's own 2147483647 over 1: the subtraction Gcd's worst case.
-void Step6LargestOverOne(benchmark::State& state) {
-    TTrainer trainer = At(ReducibleSum, Button6);
-    trainer.Screen().SetText(Edit17, "2147483647");
-    trainer.Screen().SetText(Edit18, "1");
-    RunCheck(state, trainer, Button6);
-}
-
-void Step4SmallestModMinusOne(benchmark::State& state) {
-    TTrainer trainer = At(FractionalSum, Button4);
-    trainer.Screen().SetText(Edit15, "-2147483648");
-    trainer.Screen().SetText(Edit16, "$FFFFFFFF");
-    RunCheck(state, trainer, Button4);
 }
 
 // With the real, clock-seeded draw.
@@ -155,20 +136,25 @@ BENCHMARK(NewExercise);
 BENCHMARK(Draw);
 BENCHMARK(ThrowAndCatch);
 
-BENCHMARK_CAPTURE(Pasted, Button1Click_largest, FractionalSum, Button1, Edit1, "2147483647");
-BENCHMARK_CAPTURE(Pasted, Button1Click_smallest, FractionalSum, Button1, Edit1, "-2147483648");
-BENCHMARK_CAPTURE(Pasted, Button1Click_hex, FractionalSum, Button1, Edit1, "$7FFFFFFF");
-BENCHMARK_CAPTURE(Pasted, Button1Click_above_range, FractionalSum, Button1, Edit3, "2147483648");
-BENCHMARK(Step2HugeDenominators);
-BENCHMARK_CAPTURE(Pasted, Button2Click_zero_denominator, FractionalSum, Button2, Edit2, "0");
-BENCHMARK_CAPTURE(Pasted, Button3Click_largest, FractionalSum, Button3, Edit12, "2147483647");
-BENCHMARK(Step4SmallestModMinusOne);
-BENCHMARK_CAPTURE(Pasted, Button4Click_division_by_zero, FractionalSum, Button4, Edit16, "0");
-BENCHMARK_CAPTURE(Pasted, Button5Click_negative_sum, FractionalSum, Button5, Edit15, "-43");
-BENCHMARK(Step6LargestOverOne);
-BENCHMARK_CAPTURE(Pasted, Button8Click_hex_divisor, WholeSum, Button8, Edit16, "0xFFFFFFFF");
-BENCHMARK_CAPTURE(Pasted, Button1Click_megabyte_of_digits, FractionalSum, Button1, Edit1, MegabyteOfDigits);
-BENCHMARK_CAPTURE(Pasted, Button1Click_megabyte_of_letters, FractionalSum, Button1, Edit1, MegabyteOfLetters);
+BENCHMARK_CAPTURE(Pasted, Button1Click_largest, FractionalSum, Button1, TPaste{{Edit1, "2147483647"}});
+BENCHMARK_CAPTURE(Pasted, Button1Click_smallest, FractionalSum, Button1, TPaste{{Edit1, "-2147483648"}});
+BENCHMARK_CAPTURE(Pasted, Button1Click_hex, FractionalSum, Button1, TPaste{{Edit1, "$7FFFFFFF"}});
+BENCHMARK_CAPTURE(Pasted, Button1Click_above_range, FractionalSum, Button1, TPaste{{Edit3, "2147483648"}});
+// The largest operands that reach Gcd: step 2 with huge coprime denominators.
+BENCHMARK_CAPTURE(Pasted, Button2Click_huge_denominators, FractionalSum, Button2,
+                  TPaste{{Edit2, "2147483647"}, {Edit4, "2147483646"}});
+BENCHMARK_CAPTURE(Pasted, Button2Click_zero_denominator, FractionalSum, Button2, TPaste{{Edit2, "0"}});
+BENCHMARK_CAPTURE(Pasted, Button3Click_largest, FractionalSum, Button3, TPaste{{Edit12, "2147483647"}});
+BENCHMARK_CAPTURE(Pasted, Button4Click_smallest_mod_minus_1, FractionalSum, Button4,
+                  TPaste{{Edit15, "-2147483648"}, {Edit16, "$FFFFFFFF"}});
+BENCHMARK_CAPTURE(Pasted, Button4Click_division_by_zero, FractionalSum, Button4, TPaste{{Edit16, "0"}});
+BENCHMARK_CAPTURE(Pasted, Button5Click_negative_sum, FractionalSum, Button5, TPaste{{Edit15, "-43"}});
+// Step 6 reducing the pupil's own 2147483647 over 1: the subtraction Gcd's worst case.
+BENCHMARK_CAPTURE(Pasted, Button6Click_largest_over_1, ReducibleSum, Button6,
+                  TPaste{{Edit17, "2147483647"}, {Edit18, "1"}});
+BENCHMARK_CAPTURE(Pasted, Button8Click_hex_divisor, WholeSum, Button8, TPaste{{Edit16, "0xFFFFFFFF"}});
+BENCHMARK_CAPTURE(Pasted, Button1Click_megabyte_of_digits, FractionalSum, Button1, TPaste{{Edit1, MegabyteOfDigits}});
+BENCHMARK_CAPTURE(Pasted, Button1Click_megabyte_of_letters, FractionalSum, Button1, TPaste{{Edit1, MegabyteOfLetters}});
 
 BENCHMARK_CAPTURE(EntryValueOf, short, std::string("12"));
 BENCHMARK_CAPTURE(EntryValueOf, leading_zeros, std::string("0000000000012"));
