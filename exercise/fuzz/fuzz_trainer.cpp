@@ -244,9 +244,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: CheckSolutionFinishes(trainer); break;
         }
         CheckConsistent(trainer);
-        // Far above what any action costs, even under the sanitizers: only a freeze gets here. The
-        // thread's own processor time, so that a busy machine does not count.
-        Require(ThreadTime() - started < std::chrono::milliseconds(100), "an action took longer than 100 ms");
+        // Only a freeze gets here: an action costs microseconds even under the sanitizers (the
+        // benchmarks measure it), and the one-subtraction Gcd on 2147483647 and 1 took 0.9 s. The
+        // thread's own processor time, so that a busy machine does not count; a smaller bound was
+        // still crossed once in hours, when the kernel reclaimed memory on the thread's account.
+        Require(ThreadTime() - started < std::chrono::milliseconds(500), "an action took longer than 500 ms");
     }
     return 0;
 }
