@@ -32,10 +32,8 @@ QFont FontOf(const TControlStyle& style) {
     return Look::Font(style.PixelSize, style.Bold);
 }
 
-// A control whose font is its canvas's inherits it: setting it anew would lay out its text again.
+// Colours and size; the font comes with the first show (see Present).
 void StyleControl(QWidget& control, const TControlStyle& style) {
-    if (const QFont font = FontOf(style); font != control.parentWidget()->font())
-        control.setFont(font);
     QPalette palette = control.palette();
     if (style.Colour.isValid()) {
         palette.setColor(QPalette::WindowText, style.Colour);
@@ -132,6 +130,9 @@ void TForm1::CreateControls(QWidget& canvas) {
         QWidget* control = NewControl(*place.Style, canvas);
         control->setObjectName(NameOf(place.Element));
         StyleControl(*control, *place.Style);
+        // A control whose font is its canvas's inherits it: setting it anew would lay out its text again.
+        if (const QFont font = FontOf(*place.Style); font != canvas.font())
+            pendingFont[static_cast<std::size_t>(place.Element)] = font;
         control->move(place.Position);
         controls[static_cast<std::size_t>(place.Element)] = control;
         if (place.Accessible) {
@@ -168,6 +169,13 @@ void TForm1::Present() {
     }
     for (const TElementInfo& info : Elements()) {
         QWidget* control = Control(info.Element);
+        // A control gets its own font once it is to be seen: a line edit lays out its text with it
+        // at once, and a font the start does not show need not be loaded at the start.
+        if (std::optional<QFont>& font = pendingFont[static_cast<std::size_t>(info.Element)];
+            font && screen.IsVisible(info.Element)) {
+            control->setFont(*font);
+            font.reset();
+        }
         const QString text = TextOf(info.Element, screen);
         if (auto* box = qobject_cast<QLineEdit*>(control)) {
             if (box->text() != text)
@@ -175,8 +183,7 @@ void TForm1::Present() {
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             button->setText(text);
         } else if (info.Kind != TElementKind::Picture) {
-            // A label sizes itself to its text once it is to be seen: measuring the text of the
-            // hidden ones would load fonts the start does not need.
+            // Likewise a label sizes itself to its text once it is to be seen.
             auto* label = static_cast<QLabel*>(control);
             bool& unsized = labelUnsized[static_cast<std::size_t>(info.Element)];
             if (label->text() != text) {

@@ -10,11 +10,13 @@
 #include "Host.h"
 #include "Trainer.h"
 
+#include <QFont>
 #include <QMainWindow>
 
 #include "Look.h"
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -63,6 +65,7 @@ private:
     TTrainer trainer;
     std::array<QWidget*, ElementCount> controls{};
     std::array<bool, ElementCount> labelUnsized{};
+    std::array<std::optional<QFont>, ElementCount> pendingFont{};
     Look::TOuterGeometry outerGeometry{203, 176, 1004, 365};
     QMetaObject::Connection focusTracking;
 };
