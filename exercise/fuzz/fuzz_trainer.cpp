@@ -121,6 +121,12 @@ std::string TextFor(TBytes& bytes, const TExercise& exercise, TElement box) {
 }
 
 // The model's own rules, which no sequence of actions may break.
+// A hidden step button cannot be clicked by a pupil, but the fuzzer clicks it too: its check may pass
+// again (step 3 re-run after the finish shows step 4 anew) and leave the screen in a stage no pupil
+// can reach. The failure rules hold there as well; the rules of the stages only on reachable screens,
+// which a new exercise brings back.
+bool reachable = true;
+
 void CheckConsistent(const TTrainer& trainer) {
     const TTrainerScreen& screen = trainer.Screen();
     if (const auto focused = screen.Focused())
@@ -137,6 +143,8 @@ void CheckConsistent(const TTrainer& trainer) {
     for (const TElementInfo& info : Elements())
         if (info.VisibleAtStart && info.Kind != TElementKind::StepButton)
             Require(screen.IsVisible(info.Element), "an element that is never hidden was hidden");
+    if (!reachable)
+        return;
     // Button1 stands exactly while step 1 is the step at hand; the prompts come with their boxes.
     Require(screen.IsVisible(Button1) == !screen.IsVisible(Edit5), "Button1 and the step-2 boxes disagree");
     Require(screen.IsVisible(Label12) == screen.IsVisible(Edit5), "step 2's prompt and boxes disagree");
@@ -154,6 +162,7 @@ void CheckConsistent(const TTrainer& trainer) {
 // to the empty box it names, and nothing else.
 void Click(TTrainer& trainer, TElement button) {
     const TTrainerScreen before = trainer.Screen();
+    const bool hidden = !before.IsVisible(button);
     try {
         const TWindowRequest request = trainer.Click(button);
         if (request == TWindowRequest::MissingEntryMessage) {
@@ -169,6 +178,8 @@ void Click(TTrainer& trainer, TElement button) {
     } catch (const TFailure&) {
         Require(trainer.Screen() == before, "a failed check changed the screen");
     }
+    if (hidden && !(trainer.Screen() == before))
+        reachable = false;
 }
 
 // Types the independent solution into a fresh screen for the same exercise: it must reach the
@@ -195,6 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TBytes bytes(data, size);
     // The draws follow the input too, so that every fix-up path of the draw is reachable.
     TTrainer trainer([&bytes] { return DrawExercise([&bytes] { return std::int32_t(bytes.Byte() % 5); }); });
+    reachable = true;
     CheckConsistent(trainer);
 
     for (int actions = 0; !bytes.Empty() && actions < 200; ++actions) {
@@ -224,7 +236,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 2: Click(trainer, StepButtons[bytes.Byte() % 7]); break;
-        case 3: trainer.NewExercise(); break;
+        case 3:
+            trainer.NewExercise();
+            reachable = true;
+            break;
         case 4: {
             const std::uint8_t which = bytes.Byte();
             trainer.SetExercise(which < 64 ? WorkedExamples[which % 4] : ValidExercise(bytes));
