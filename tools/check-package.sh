@@ -35,8 +35,10 @@ xvfb=$!
 sleep 1
 HOME=$home DISPLAY=$display /usr/bin/trainer >/dev/null 2>&1 &
 trainer=$!
-check "the installed program shows its main window" \
-    timeout 20 env DISPLAY=$display xdotool search --sync --name >/dev/null 'Тренажер "Кварзин"'
+main_window_shown() {
+    timeout 20 env DISPLAY=$display xdotool search --sync --name 'Тренажер "Кварзин"' >/dev/null
+}
+check "the installed program shows its main window" main_window_shown
 check "the program is still running" kill -0 $trainer
 kill $trainer 2>/dev/null
 wait $trainer 2>/dev/null
