@@ -1,5 +1,10 @@
 // Drives a trainer through any sequence of pupil actions decoded from the fuzzer's bytes, and checks
 // after every action that the model stays consistent and that failed checks changed nothing.
+// The draws read the input too: the first draw takes the first 6 to 9 bytes (nine zeros give
+// 1 1/2 + 1 1/3), and a new exercise takes the bytes after its action. Then each action is a byte
+// (its value mod 7) and its arguments: 0 box text, 1 typed character, 2 click, 3 new exercise,
+// 4 set the exercise, 5 the right entries of the step at hand and its button, 6 the whole solution
+// on a copy.
 
 #include "Failure.h"
 #include "Solver.h"
@@ -186,10 +191,9 @@ void Click(TTrainer& trainer, TElement button) {
 // congratulation, step by step.
 void CheckSolutionFinishes(const TTrainer& trainer) {
     TTrainer copy = trainer;
-    const TExercise exercise = copy.Exercise();
-    copy.NewExercise();
-    copy.SetExercise(exercise);
-    const std::vector<TSolutionStep> steps = Solve(exercise);
+    copy.Screen().ResetScreen(); // a new exercise, the same one again
+    copy.SetExercise(trainer.Exercise());
+    const std::vector<TSolutionStep> steps = Solve(copy.Exercise());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         for (const auto& [box, text] : steps[i].Entries)
             copy.Screen().SetText(box, text);
