@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Boxes.h"
+#include "Look.h"
 #include "Pictures.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -23,6 +24,8 @@ QString ApplicationTitle(const QString& programFile) {
 
 TTrainerApplication::TTrainerApplication(const QString& title) : title(title) {
     QApplication::setWindowIcon(ApplicationIcon());
+    // The design's font for everything the program shows, its message boxes included.
+    QApplication::setFont(Look::Font(11));
     form1 = std::make_unique<TForm1>(*this);
     form2 = new TForm2(form1.get());
     form3 = new TForm3(form1.get());

@@ -44,7 +44,8 @@ QPixmap RawPicture(const QString& resource, QSize size, TPixels pixels) {
 QIcon RawIcon(const QString& resource, QSize size) {
     QIcon icon;
     icon.addPixmap(Read(resource + ".rgba", size, TPixels::Rgba, 1));
-    icon.addPixmap(Read(resource + "@2x.rgba", size * 2, TPixels::Rgba, 2));
+    if (qGuiApp->devicePixelRatio() > 1.0) // only a scaled screen needs the large one
+        icon.addPixmap(Read(resource + "@2x.rgba", size * 2, TPixels::Rgba, 2));
     return icon;
 }
 

@@ -15,7 +15,7 @@ enum class TPixels { Rgb, Rgba };
 // ":/pictures/boy" reads ":/pictures/boy.rgb", or ":/pictures/boy@2x.rgb" on a screen scaled by 2 or more.
 QPixmap RawPicture(const QString& resource, QSize size, TPixels pixels = TPixels::Rgb);
 
-// An icon with both sizes of an RGBA picture.
+// An icon of an RGBA picture, with its large size too on a scaled screen.
 QIcon RawIcon(const QString& resource, QSize size);
 
 // The two icons of the program.
