@@ -16,8 +16,6 @@ QFont Font(int pixelSize, bool bold) {
         return *found;
     QFont font;
     font.setFamily("Liberation Sans");
-    // Every character the program shows is in that font: looking for fallbacks would only cost time.
-    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     fonts.insert(key, font);
