@@ -22,6 +22,19 @@ QFont Font(int pixelSize, bool bold) {
     return font;
 }
 
+void Colour(QWidget& control, const QColor& text, const QColor& ground) {
+    QPalette palette = control.palette();
+    if (text.isValid()) {
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Text, text);
+    }
+    if (ground.isValid()) {
+        palette.setColor(QPalette::Window, ground);
+        control.setAutoFillBackground(true);
+    }
+    control.setPalette(palette);
+}
+
 void StyleWindow(QWidget& window) {
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, BtnFace);

@@ -24,6 +24,10 @@ inline const QColor WindowText{0, 0, 0};
 // fontconfig's silent fallback (DejaVu Sans) is too wide for the design; Liberation Sans fits.
 QFont Font(int pixelSize, bool bold = false);
 
+// Gives a control its text colour and, when valid, a ground of its own; an invalid colour keeps
+// what the control inherits.
+void Colour(QWidget& control, const QColor& text, const QColor& ground = {});
+
 // Background, default font and text colour of a window of the program.
 void StyleWindow(QWidget& window);
 

@@ -34,13 +34,7 @@ void TSecondaryWindow::AddLabels(std::span<const TLabelRow> rows) {
         label->setObjectName(row.Name);
         label->setTextFormat(Qt::PlainText);
         label->setFont(Look::Font(row.PixelSize, row.Bold));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, row.Colour);
-        if (row.Background.isValid()) {
-            palette.setColor(QPalette::Window, row.Background);
-            label->setAutoFillBackground(true);
-        }
-        label->setPalette(palette);
+        Look::Colour(*label, row.Colour, row.Background);
         label->move(row.Position);
     }
 }

@@ -34,16 +34,7 @@ QFont FontOf(const TControlStyle& style) {
 
 // Colours and size; the font comes with the first show (see Present).
 void StyleControl(QWidget& control, const TControlStyle& style) {
-    QPalette palette = control.palette();
-    if (style.Colour.isValid()) {
-        palette.setColor(QPalette::WindowText, style.Colour);
-        palette.setColor(QPalette::Text, style.Colour);
-    }
-    if (style.Background.isValid()) {
-        palette.setColor(QPalette::Window, style.Background);
-        control.setAutoFillBackground(true);
-    }
-    control.setPalette(palette);
+    Look::Colour(control, style.Colour, style.Background);
     if (!style.Size.isEmpty())
         control.setFixedSize(style.Size);
 }

@@ -39,9 +39,6 @@ TForm2::TForm2(QWidget* mainWindow)
         auto* filled = new QWidget(this);
         filled->setObjectName(bar.Name);
         filled->setGeometry(bar.Place);
-        QPalette palette = filled->palette();
-        palette.setColor(QPalette::Window, Look::Green);
-        filled->setPalette(palette);
-        filled->setAutoFillBackground(true);
+        Look::Colour(*filled, {}, Look::Green);
     }
 }
