@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 packages=(
     cmake ninja-build g++ clang-14 libclang-rt-14-dev
-    qt6-base-dev libxcb1-dev
+    qt6-base-dev libxcb1-dev pkgconf
     fonts-liberation2
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev

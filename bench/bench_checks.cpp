@@ -2,10 +2,11 @@
 // pupil can paste. Every successful check here can run again on the same screen with the same result,
 // so each loop repeats it on one trainer.
 
+#include "Arithmetic.h"
 #include "Exercise.h"
 #include "Failure.h"
-#include "Solver.h"
 #include "Trainer.h"
+#include "WorkedExamples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,14 +18,10 @@ using enum TElement;
 
 namespace {
 
-const TExercise FractionalSum{2, 1, 3, 1, 1, 4}; // 2 1/3 + 1 1/4
-const TExercise ReducibleSum{1, 1, 2, 1, 1, 6};  // 1 1/2 + 1 1/6
-const TExercise WholeSum{1, 1, 2, 1, 2, 4};      // 1 1/2 + 1 2/4
-
-// A trainer on the exercise with the steps before the given button passed and that step's entries typed.
-TTrainer At(const TExercise& exercise, TElement button) {
-    TTrainer trainer([&] { return exercise; });
-    for (const TSolutionStep& step : Solve(exercise)) {
+// A trainer on the example with the steps before the given button passed and that step's entries typed.
+TTrainer At(const TWorkedExample& example, TElement button) {
+    TTrainer trainer([&] { return example.Exercise; });
+    for (const TSolutionStep& step : example.Steps) {
         for (const auto& [box, text] : step.Entries)
             trainer.Screen().SetText(box, text);
         if (step.Button == button)
@@ -44,15 +41,15 @@ void RunCheck(benchmark::State& state, TTrainer& trainer, TElement button) {
     }
 }
 
-void Typical(benchmark::State& state, const TExercise& exercise, TElement button) {
-    TTrainer trainer = At(exercise, button);
+void Typical(benchmark::State& state, const TWorkedExample& example, TElement button) {
+    TTrainer trainer = At(example, button);
     RunCheck(state, trainer, button);
 }
 
-using TPaste = std::vector<std::pair<TElement, std::string>>;
+using TPaste = std::vector<TBoxText>;
 
-void Pasted(benchmark::State& state, const TExercise& exercise, TElement button, const TPaste& pastes) {
-    TTrainer trainer = At(exercise, button);
+void Pasted(benchmark::State& state, const TWorkedExample& example, TElement button, const TPaste& pastes) {
+    TTrainer trainer = At(example, button);
     for (const auto& [box, text] : pastes)
         trainer.Screen().SetText(box, text);
     RunCheck(state, trainer, button);
@@ -63,7 +60,8 @@ void NewExercise(benchmark::State& state) {
     TTrainer trainer;
     for (auto _ : state) {
         trainer.NewExercise();
-        benchmark::DoNotOptimize(trainer.Exercise());
+        TExercise drawn = trainer.Exercise();
+        benchmark::DoNotOptimize(drawn);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "Failure.h"
 
+#include <cassert>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -31,4 +33,18 @@ std::int32_t Div(std::int32_t a, std::int32_t b) {
 std::int32_t Mod(std::int32_t a, std::int32_t b) {
     CheckDivision(a, b);
     return a % b;
+}
+
+std::int32_t Gcd(std::int32_t a, std::int32_t b) {
+    assert(a > 0 && b > 0);
+    while (b != 0) {
+        const std::int32_t r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+std::int32_t Lcm(std::int32_t a, std::int32_t b) {
+    return Div(WrapMul(a, b), Gcd(a, b));
 }

@@ -1,8 +1,5 @@
 #include "Exercise.h"
 
-#include "Arithmetic.h"
-
-#include <cassert>
 #include <chrono>
 #include <random>
 #include <utility>
@@ -36,18 +33,4 @@ TExercise DrawExercise() {
     std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(seed));
     std::uniform_int_distribution<std::int32_t> zeroToFour(0, 4);
     return DrawExercise([&] { return zeroToFour(generator); });
-}
-
-std::int32_t Gcd(std::int32_t a, std::int32_t b) {
-    assert(a > 0 && b > 0);
-    while (b != 0) {
-        const std::int32_t r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-std::int32_t Lcm(std::int32_t a, std::int32_t b) {
-    return Div(WrapMul(a, b), Gcd(a, b));
 }

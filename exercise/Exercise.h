@@ -24,11 +24,3 @@ TExercise DrawExercise(const TRandom& R);
 
 // The same draw from a generator freshly seeded from the clock.
 TExercise DrawExercise();
-
-// Greatest common divisor of two positive operands. The result is that of subtracting the smaller
-// operand from the larger until both are equal, done in bulk (Euclid), so a large operand costs
-// a few rounds rather than billions.
-std::int32_t Gcd(std::int32_t a, std::int32_t b);
-
-// Least common multiple of two positive operands: the wrapped 32-bit product divided by Gcd.
-std::int32_t Lcm(std::int32_t a, std::int32_t b);

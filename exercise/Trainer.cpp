@@ -135,23 +135,24 @@ TWindowRequest TTrainer::Button4Click() {
 TWindowRequest TTrainer::Button5Click() {
     if (FocusFirstEmpty({Edit17, Edit18, Edit19}))
         return TWindowRequest::MissingEntryMessage;
-    const std::int32_t s = Value(Edit15);
-    const std::int32_t L = Value(Edit16);
-    const std::int32_t q = Div(s, L);
-    const std::int32_t r = Mod(s, L);
-    const std::int32_t d = L;
-    const std::int32_t w = Value(Edit19);
-    if (!GcdDefined(r, d))
+    const std::int32_t sum = Value(Edit15);
+    const std::int32_t denominator = Value(Edit16);
+    const std::int32_t whole = Div(sum, denominator);
+    const std::int32_t remainder = Mod(sum, denominator);
+    const std::int32_t enteredWhole = Value(Edit19);
+    if (!GcdDefined(remainder, denominator))
         return TWindowRequest::Nothing;
-    const std::int32_t g = Gcd(r, d);
-    const std::int32_t n = Value(Edit17);
-    const std::int32_t m = Value(Edit18);
+    const std::int32_t common = Gcd(remainder, denominator);
+    const std::int32_t enteredNumerator = Value(Edit17);
+    const std::int32_t enteredDenominator = Value(Edit18);
 
-    if (q == w && n == r && m == d && g == 1 && m == L) {
+    if (enteredWhole == whole && enteredNumerator == remainder && enteredDenominator == denominator &&
+        common == 1) {
         screen.Hide(Button5);
         return TWindowRequest::ShowForm4;
     }
-    if (m == L && g != 1) {
+    // Any whole part and numerator go on to the reduction: step 6 reduces what was entered.
+    if (enteredDenominator == denominator && common != 1) {
         for (TElement shown : {Label27, Edit20, Edit21, Edit22, Button6})
             screen.Show(shown);
         screen.Hide(Button5);

@@ -9,6 +9,8 @@
 
 namespace {
 
+// The design's texts stand exactly as the program has always shown them, their odd spaces and
+// spellings included: pupils and teachers know them so.
 // clang-format off
 constexpr std::array<TElementInfo, ElementCount> ElementTable = {{
     {TElement::Label1, "Label1", TElementKind::NumberLabel, "", true},
@@ -20,14 +22,14 @@ constexpr std::array<TElementInfo, ElementCount> ElementTable = {{
     {TElement::Label7, "Label7", TElementKind::NumberLabel, "", true},
     {TElement::Label8, "Label8", TElementKind::SignLabel, "=", true},
     {TElement::Label9, "Label9", TElementKind::PromptLabel, "Перетворіть кожен з дробів ", true},
-    {TElement::Label10, "Label10", TElementKind::PromptLabel, "у  неправильний дріб", true},
+    {TElement::Label10, "Label10", TElementKind::PromptLabel, "у  неправильний дріб", true}, // two spaces, as designed
     {TElement::Label11, "Label11", TElementKind::SignLabel, "+", true},
-    {TElement::Label12, "Label12", TElementKind::PromptLabel, "Знайдіть cпільний знаменник ", false},
+    {TElement::Label12, "Label12", TElementKind::PromptLabel, "Знайдіть cпільний знаменник ", false}, // a Latin "c", as designed
     {TElement::Label13, "Label13", TElementKind::SignLabel, "+", false},
     {TElement::Label14, "Label14", TElementKind::SignLabel, "=", true},
     {TElement::Label15, "Label15", TElementKind::PromptLabel, "та додаткові множники", false},
     {TElement::Label16, "Label16", TElementKind::SignLabel, "=", false},
-    {TElement::Label17, "Label17", TElementKind::PromptLabel, "Знайдіть  нові  ", false},
+    {TElement::Label17, "Label17", TElementKind::PromptLabel, "Знайдіть  нові  ", false}, // double spaces, as designed
     {TElement::Label18, "Label18", TElementKind::PromptLabel, "чисельники", false},
     {TElement::Label19, "Label19", TElementKind::SignLabel, "+", false},
     {TElement::Label20, "Label20", TElementKind::SignLabel, "=", false},
@@ -37,9 +39,9 @@ constexpr std::array<TElementInfo, ElementCount> ElementTable = {{
     {TElement::Label24, "Label24", TElementKind::SignLabel, "=", false},
     {TElement::Label25, "Label25", TElementKind::PromptLabel, "дробову частину", false},
     {TElement::Label26, "Label26", TElementKind::PromptLabel, "Виділіть цілу та ", false},
-    {TElement::Label27, "Label27", TElementKind::PromptLabel, "Скоротіь дріб", false},
+    {TElement::Label27, "Label27", TElementKind::PromptLabel, "Скоротіь дріб", false}, // "Скоротіь", as designed
     {TElement::Label28, "Label28", TElementKind::PromptLabel, "(найменше спільне кратне)", false},
-    {TElement::Label29, "Label29", TElementKind::PromptLabel, "Виділіть цілу  частину", false},
+    {TElement::Label29, "Label29", TElementKind::PromptLabel, "Виділіть цілу  частину", false}, // two spaces, as designed
     {TElement::Edit1, "Edit1", TElementKind::EntryBox, "", true},
     {TElement::Edit2, "Edit2", TElementKind::EntryBox, "", true},
     {TElement::Edit3, "Edit3", TElementKind::EntryBox, "", true},
@@ -150,13 +152,6 @@ const TElementInfo& Info(TElement element) {
     return ElementTable[static_cast<std::size_t>(element)];
 }
 
-std::optional<TElement> ElementNamed(std::string_view name) {
-    for (const TElementInfo& info : ElementTable)
-        if (info.Name == name)
-            return info.Element;
-    return std::nullopt;
-}
-
 bool AcceptKey(char32_t character) {
     return character == 8 || (character >= U'0' && character <= U'9');
 }
@@ -226,18 +221,18 @@ void TTrainerScreen::ShowExercise(const TExercise& exercise) {
     SetText(TElement::Label5, std::to_string(exercise.Den2));
 }
 
+// Back to the start for a new exercise: Button1 shown, the later steps' prompts, signs and boxes
+// hidden, every box cleared. The later step buttons stay as they are, and no focus moves.
 void TTrainerScreen::ResetScreen() {
-    using enum TElement;
-    Show(Button1);
-    for (TElement label : {Label12, Label28, Label15, Label29, Label17, Label18, Label13, Label16, Label19,
-                           Label20, Label21, Label22, Label23, Label26, Label25, Label24, Label27})
-        Hide(label);
-    constexpr auto first = static_cast<int>(Edit5);
-    constexpr auto last = static_cast<int>(Edit22);
-    for (int box = first; box <= last; ++box)
-        Clear(static_cast<TElement>(box));
-    for (int box = first; box <= last; ++box)
-        Hide(static_cast<TElement>(box));
-    for (TElement box : {Edit1, Edit2, Edit3, Edit4})
-        Clear(box);
+    for (const TElementInfo& info : ElementTable) {
+        if (info.Kind == TElementKind::StepButton) {
+            if (info.VisibleAtStart)
+                Show(info.Element);
+            continue;
+        }
+        if (info.Kind == TElementKind::EntryBox)
+            Clear(info.Element);
+        if (!info.VisibleAtStart)
+            Hide(info.Element);
+    }
 }

@@ -38,7 +38,6 @@ struct TElementInfo {
 // The one table of elements with their start states, in the order of TElement.
 std::span<const TElementInfo, ElementCount> Elements();
 const TElementInfo& Info(TElement element);
-std::optional<TElement> ElementNamed(std::string_view name);
 
 // True for the characters an entry box accepts when typed: the digits and backspace (code 8).
 bool AcceptKey(char32_t character);

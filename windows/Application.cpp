@@ -27,29 +27,30 @@ TTrainerApplication::TTrainerApplication(const QString& title) : title(title) {
     // The design's font for everything the program shows, its message boxes included.
     QApplication::setFont(Look::Font(11));
     form1 = std::make_unique<TForm1>(*this);
-    form2 = new TForm2(form1.get());
-    form3 = new TForm3(form1.get());
-    form4 = new TForm4(form1.get());
-    form5 = new TForm5(form1.get());
-    form6 = new TForm6(form1.get());
+    for (TSecondary which : SecondaryWindows)
+        secondary[static_cast<std::size_t>(which)] = CreateSecondary(which, form1.get());
 
     connect(form1.get(), &TForm1::Closed, this, &TTrainerApplication::Finished);
     connect(form1.get(), &TForm1::MinimisedChanged, this, &TTrainerApplication::MinimiseWithMainWindow);
-    connect(form4, &TForm4::Button1Click, this, &TTrainerApplication::Form4Button1Click);
-    connect(form4, &TForm4::Button2Click, this, &TTrainerApplication::Form4Button2Click);
+    connect(Form4(), &TForm4::Button1Click, this, &TTrainerApplication::Form4Button1Click);
+    connect(Form4(), &TForm4::Button2Click, this, &TTrainerApplication::Form4Button2Click);
 }
 
 TTrainerApplication::~TTrainerApplication() = default;
 
-TSecondaryWindow* TTrainerApplication::Secondary(TSecondary window) const {
-    switch (window) {
-    case TSecondary::Form2: return form2;
-    case TSecondary::Form3: return form3;
-    case TSecondary::Form4: return form4;
-    case TSecondary::Form5: return form5;
-    case TSecondary::Form6: return form6;
+TSecondaryWindow* TTrainerApplication::CreateSecondary(TSecondary which, TForm1* mainWindow) {
+    switch (which) {
+    case TSecondary::Form2: return new TForm2(mainWindow);
+    case TSecondary::Form3: return new TForm3(mainWindow);
+    case TSecondary::Form4: return new TForm4(mainWindow);
+    case TSecondary::Form5: return new TForm5(mainWindow);
+    case TSecondary::Form6: return new TForm6(mainWindow);
     }
     return nullptr;
+}
+
+TForm4* TTrainerApplication::Form4() const {
+    return static_cast<TForm4*>(Secondary(TSecondary::Form4));
 }
 
 void TTrainerApplication::Start() {
@@ -78,16 +79,14 @@ void TTrainerApplication::Form4Button1Click() {
 
 // "Ні": the dialog closes, then the main window, which ends the program.
 void TTrainerApplication::Form4Button2Click() {
-    form4->close();
+    Form4()->close();
     form1->close();
 }
 
 void TTrainerApplication::MinimiseWithMainWindow(bool minimised) {
     if (minimised) {
         minimisedWithMainWindow.clear();
-        for (TSecondary which : {TSecondary::Form2, TSecondary::Form3, TSecondary::Form4, TSecondary::Form5,
-                                 TSecondary::Form6}) {
-            TSecondaryWindow* window = Secondary(which);
+        for (TSecondaryWindow* window : secondary) {
             if (window->isVisible() && !window->isMinimized()) {
                 window->showMinimized();
                 minimisedWithMainWindow << window;

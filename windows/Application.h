@@ -6,14 +6,11 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <memory>
 
 class TForm1;
-class TForm2;
-class TForm3;
 class TForm4;
-class TForm5;
-class TForm6;
 class TSecondaryWindow;
 
 // The application's title worked out from the program file's name: without folder and without
@@ -30,12 +27,10 @@ public:
 
     const QString& Title() const { return title; }
     TForm1* Form1() const { return form1.get(); }
-    TForm2* Form2() const { return form2; }
-    TForm3* Form3() const { return form3; }
-    TForm4* Form4() const { return form4; }
-    TForm5* Form5() const { return form5; }
-    TForm6* Form6() const { return form6; }
-    TSecondaryWindow* Secondary(TSecondary window) const;
+    TForm4* Form4() const; // the congratulation dialog, with its own buttons
+    TSecondaryWindow* Secondary(TSecondary window) const {
+        return secondary[static_cast<std::size_t>(window)];
+    }
 
     // Shows the main window. The program ends when it closes.
     void Start();
@@ -49,17 +44,14 @@ signals:
     void Finished();
 
 private:
+    static TSecondaryWindow* CreateSecondary(TSecondary which, TForm1* mainWindow);
     void Form4Button1Click();
     void Form4Button2Click();
     void MinimiseWithMainWindow(bool minimised);
 
     QString title;
     std::unique_ptr<TForm1> form1;
-    // Owned by Form1, as Qt parents are; they go with it.
-    TForm2* form2 = nullptr;
-    TForm3* form3 = nullptr;
-    TForm4* form4 = nullptr;
-    TForm5* form5 = nullptr;
-    TForm6* form6 = nullptr;
+    // Form2 to Form6, owned by Form1, as Qt parents are; they go with it.
+    std::array<TSecondaryWindow*, SecondaryWindows.size()> secondary{};
     QList<QPointer<TSecondaryWindow>> minimisedWithMainWindow;
 };

@@ -7,12 +7,12 @@
 #include <QIcon>
 #include <QLabel>
 
-TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, const char* name, const QString& caption,
+TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, TSecondary which, const QString& caption,
                                    Look::TOuterGeometry geometry)
     // A window parented this way gets no transient-for hint: it may stand behind the main window
     // and it does not keep the program alive when the main window closes.
     : QWidget(mainWindow, Qt::Window), outerGeometry(geometry) {
-    setObjectName(name);
+    setObjectName(WindowName(which));
     setWindowTitle(caption);
     // A child window would take the main window's own icon; these carry the application's.
     setWindowIcon(ApplicationIcon());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host.h"
 #include "Look.h"
 
 #include <QColor>
@@ -25,7 +26,7 @@ struct TLabelRow {
 class TSecondaryWindow : public QWidget {
     Q_OBJECT
 public:
-    TSecondaryWindow(QWidget* mainWindow, const char* name, const QString& caption,
+    TSecondaryWindow(QWidget* mainWindow, TSecondary which, const QString& caption,
                      Look::TOuterGeometry geometry);
 
     // Makes the window visible if it is not, brings it to the front and activates it.

@@ -39,25 +39,32 @@ void StyleControl(QWidget& control, const TControlStyle& style) {
         control.setFixedSize(style.Size);
 }
 
-QWidget* NewControl(const TControlStyle& style, QWidget& canvas) {
-    switch (style.Kind) {
-    case TLookKind::Label: {
+bool IsLabel(TElementKind kind) {
+    return kind == TElementKind::NumberLabel || kind == TElementKind::SignLabel ||
+           kind == TElementKind::PromptLabel;
+}
+
+QWidget* NewControl(TElementKind kind, QWidget& canvas) {
+    switch (kind) {
+    case TElementKind::NumberLabel:
+    case TElementKind::SignLabel:
+    case TElementKind::PromptLabel: {
         auto* label = new QLabel(&canvas);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case TLookKind::EntryBox: {
+    case TElementKind::EntryBox: {
         auto* box = new QLineEdit(&canvas);
         box->setMaxLength(std::numeric_limits<int>::max()); // Qt cuts at 32767 characters otherwise
         box->setFrame(true);
         return box;
     }
-    case TLookKind::StepButton: {
+    case TElementKind::StepButton: {
         auto* button = new QPushButton(&canvas);
         button->setAutoDefault(true); // Enter presses a focused "Далі", as Space does
         return button;
     }
-    case TLookKind::Picture: {
+    case TElementKind::Picture: {
         // The boy is drawn at natural size from the control's corner and cut at its edges.
         auto* picture = new QLabel(&canvas);
         picture->setPixmap(RawPicture(":/pictures/boy", {109, 164}));
@@ -118,7 +125,8 @@ void TForm1::CreateMenu() {
 void TForm1::CreateControls(QWidget& canvas) {
     auto* filter = new TDigitFilter(this);
     for (const TControlPlace& place : Form1Layout()) {
-        QWidget* control = NewControl(*place.Style, canvas);
+        const TElementKind kind = Info(place.Element).Kind;
+        QWidget* control = NewControl(kind, canvas);
         control->setObjectName(NameOf(place.Element));
         StyleControl(*control, *place.Style);
         // A control whose font is its canvas's inherits it: setting it anew would lay out its text again.
@@ -128,7 +136,7 @@ void TForm1::CreateControls(QWidget& canvas) {
         controls[static_cast<std::size_t>(place.Element)] = control;
         if (place.Accessible) {
             const QString text = QString::fromUtf8(place.Accessible);
-            if (place.Style->Kind == TLookKind::Label)
+            if (IsLabel(kind))
                 control->setAccessibleDescription(text);
             else
                 control->setAccessibleName(text);
@@ -151,59 +159,84 @@ void TForm1::CreateControls(QWidget& canvas) {
 void TForm1::Present() {
     const TTrainerScreen& screen = trainer.Screen();
     const std::optional<TElement> wanted = screen.Focused(); // parking the focus below tells the model
-    // A focused control that is about to be hidden hands the focus to the window itself: Qt would
-    // otherwise pass it on to the next control, and no control is to hold it.
-    if (QWidget* focused = focusWidget()) {
-        for (const TElementInfo& info : Elements())
-            if (Control(info.Element) == focused && !screen.IsVisible(info.Element))
-                setFocus(Qt::OtherFocusReason);
-    }
+    ParkFocusOfHiddenControl();
     for (const TElementInfo& info : Elements()) {
-        QWidget* control = Control(info.Element);
-        // A control gets its own font once it is to be seen: a line edit lays out its text with it
-        // at once, and a font the start does not show need not be loaded at the start.
-        if (std::optional<QFont>& font = pendingFont[static_cast<std::size_t>(info.Element)];
-            font && screen.IsVisible(info.Element)) {
-            control->setFont(*font);
-            font.reset();
-        }
-        const QString text = TextOf(info.Element, screen);
-        if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            if (box->text() != text)
-                box->setText(text);
-        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            button->setText(text);
-        } else if (info.Kind != TElementKind::Picture) {
-            // Likewise a label sizes itself to its text once it is to be seen.
-            auto* label = static_cast<QLabel*>(control);
-            bool& unsized = labelUnsized[static_cast<std::size_t>(info.Element)];
-            if (label->text() != text) {
-                label->setText(text);
-                unsized = true;
-            }
-            if (unsized && screen.IsVisible(info.Element)) {
-                label->adjustSize();
-                unsized = false;
-            }
-        }
-        control->setVisible(screen.IsVisible(info.Element));
+        if (screen.IsVisible(info.Element))
+            GivePendingFont(info.Element);
+        PresentText(info);
+        Control(info.Element)->setVisible(screen.IsVisible(info.Element));
     }
     // A box focused by a check, or at the start, gets the focus with its whole text selected.
     if (wanted && focusWidget() != Control(*wanted))
         Control(*wanted)->setFocus(Qt::TabFocusReason);
 }
 
-// The model follows the focus the pupil moves by clicking or by Tab.
+// A focused control that is about to be hidden hands the focus to the window itself: Qt would
+// otherwise pass it on to the next control, and no control is to hold it.
+void TForm1::ParkFocusOfHiddenControl() {
+    const std::optional<TElement> focused = ElementOf(focusWidget());
+    if (focused && !trainer.Screen().IsVisible(*focused))
+        setFocus(Qt::OtherFocusReason);
+}
+
+// A control gets its own font once it is to be seen: a line edit lays out its text with it at once,
+// and a font the start does not show need not be loaded at the start.
+void TForm1::GivePendingFont(TElement element) {
+    std::optional<QFont>& font = pendingFont[static_cast<std::size_t>(element)];
+    if (font) {
+        Control(element)->setFont(*font);
+        font.reset();
+    }
+}
+
+void TForm1::PresentText(const TElementInfo& info) {
+    const TTrainerScreen& screen = trainer.Screen();
+    QWidget* control = Control(info.Element);
+    const QString text = TextOf(info.Element, screen);
+    if (info.Kind == TElementKind::EntryBox) {
+        auto* box = static_cast<QLineEdit*>(control);
+        if (box->text() != text) // the same text set again would move the cursor and drop the selection
+            box->setText(text);
+    } else if (info.Kind == TElementKind::StepButton) {
+        static_cast<QPushButton*>(control)->setText(text);
+    } else if (IsLabel(info.Kind)) {
+        // Likewise a label sizes itself to its text once it is to be seen.
+        auto* label = static_cast<QLabel*>(control);
+        bool& unsized = labelUnsized[static_cast<std::size_t>(info.Element)];
+        if (label->text() != text) {
+            label->setText(text);
+            unsized = true;
+        }
+        if (unsized && screen.IsVisible(info.Element)) {
+            label->adjustSize();
+            unsized = false;
+        }
+    }
+}
+
+std::optional<TElement> TForm1::ElementOf(const QWidget* control) const {
+    for (const TElementInfo& info : Elements())
+        if (control && Control(info.Element) == control)
+            return info.Element;
+    return std::nullopt;
+}
+
+// The model follows the focus the pupil moves by clicking or by Tab. Only a box the model shows can
+// hold its focus, and nothing thrown may cross Qt's signal.
 void TForm1::NoteFocus(QWidget* now) {
     if (!now || now->window() != this)
         return;
-    for (const TElementInfo& info : Elements()) {
-        if (Control(info.Element) == now && info.Kind == TElementKind::EntryBox && now->isVisible()) {
-            trainer.Screen().Focus(info.Element);
-            return;
-        }
+    TTrainerScreen& screen = trainer.Screen();
+    const std::optional<TElement> box = ElementOf(now);
+    if (!box || Info(*box).Kind != TElementKind::EntryBox || !now->isVisible() || !screen.IsVisible(*box)) {
+        screen.LoseFocus();
+        return;
     }
-    trainer.Screen().LoseFocus();
+    try {
+        screen.Focus(*box);
+    } catch (const TFailure&) {
+        screen.LoseFocus();
+    }
 }
 
 // Every exception stops here: none may unwind through Qt's event loop.

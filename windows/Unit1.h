@@ -54,6 +54,10 @@ private:
     void CreateMenu();
     void CreateControls(QWidget& canvas);
     QWidget* CreateControl(const struct TControlPlace& place, QWidget& canvas);
+    void ParkFocusOfHiddenControl();
+    void GivePendingFont(TElement element);
+    void PresentText(const TElementInfo& info);
+    std::optional<TElement> ElementOf(const QWidget* control) const;
     void RunCheck(TElement button);
     void Act(TWindowRequest request);
     void NoteFocus(QWidget* now);

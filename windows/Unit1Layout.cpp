@@ -7,16 +7,15 @@
 namespace {
 
 using enum TElement;
-using enum TLookKind;
 
-const TControlStyle SilverNumber{Label, 24, false, Look::Teal, Look::Silver, {}};
-const TControlStyle ScrollBarNumber{Label, 24, false, Look::Teal, Look::ScrollBar, {}};
-const TControlStyle Sign{Label, 24, false, Look::Teal, {}, {}};
-const TControlStyle Prompt{Label, 11, true, Look::Green, {}, {}};
-const TControlStyle LargeBox{EntryBox, 19, false, Look::Green, {}, {41, 32}};
-const TControlStyle FactorBox{EntryBox, 13, false, Look::Red, {}, {25, 24}};
-const TControlStyle Step{StepButton, 11, false, {}, {}, {65, 33}};
-const TControlStyle Boy{Picture, 11, false, {}, {}, {105, 137}};
+const TControlStyle SilverNumber{24, false, Look::Teal, Look::Silver, {}};
+const TControlStyle ScrollBarNumber{24, false, Look::Teal, Look::ScrollBar, {}};
+const TControlStyle Sign{24, false, Look::Teal, {}, {}};
+const TControlStyle Prompt{11, true, Look::Green, {}, {}};
+const TControlStyle LargeBox{19, false, Look::Green, {}, {41, 32}};
+const TControlStyle FactorBox{13, false, Look::Red, {}, {25, 24}};
+const TControlStyle Step{11, false, {}, {}, {65, 33}};
+const TControlStyle Boy{11, false, {}, {}, {105, 137}};
 
 const std::array Layout = std::to_array<TControlPlace>({
     {Image1, {16, -8}, &Boy},

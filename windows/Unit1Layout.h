@@ -10,10 +10,8 @@
 
 // How each element of the trainer screen looks and where it stands in the main window.
 
-enum class TLookKind : std::uint8_t { Label, EntryBox, StepButton, Picture };
-
+// What kind of control presents an element is the element's own kind, from the core's table.
 struct TControlStyle {
-    TLookKind Kind;
     int PixelSize; // font character height
     bool Bold;
     QColor Colour;     // text colour; invalid for the window's own

@@ -7,7 +7,18 @@ namespace {
 
 const QSize PictureSize{333, 212};
 
-} // namespace
+// The explanation as the window shows it, drawn as green bold text on white in a green frame.
+class TLcmPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static const QString& Explanation();
+    static const QStringList& Example();
+};
 
 const QString& TLcmPicture::Explanation() {
     static const QString text = QStringLiteral(
@@ -48,8 +59,10 @@ void TLcmPicture::paintEvent(QPaintEvent*) {
     }
 }
 
+} // namespace
+
 TForm3::TForm3(QWidget* mainWindow)
-    : TSecondaryWindow(mainWindow, "Form3", QStringLiteral("Знаходження найменшого спільного кратного чисел"),
+    : TSecondaryWindow(mainWindow, TSecondary::Form3, QStringLiteral("Знаходження найменшого спільного кратного чисел"),
                        {287, 214, 477, 264}) {
     auto* picture = new TLcmPicture(this);
     picture->setObjectName("Image1");

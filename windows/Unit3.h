@@ -8,15 +8,3 @@ class TForm3 : public TSecondaryWindow {
 public:
     explicit TForm3(QWidget* mainWindow);
 };
-
-// The explanation as the window shows it, drawn as green bold text on white in a green frame.
-class TLcmPicture : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    static const QString& Explanation();
-    static const QStringList& Example();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};

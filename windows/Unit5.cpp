@@ -19,7 +19,7 @@ const TLabelRow Labels[] = {
 } // namespace
 
 TForm5::TForm5(QWidget* mainWindow)
-    : TSecondaryWindow(mainWindow, "Form5", QStringLiteral("Автор"), {299, 234, 473, 244}) {
+    : TSecondaryWindow(mainWindow, TSecondary::Form5, QStringLiteral("Автор"), {299, 234, 473, 244}) {
     // The portrait is drawn at natural size from the control's corner and cut at its edges.
     portrait = new QLabel(this);
     portrait->setObjectName("Image1");

@@ -16,6 +16,6 @@ const TLabelRow Labels[] = {
 } // namespace
 
 TForm6::TForm6(QWidget* mainWindow)
-    : TSecondaryWindow(mainWindow, "Form6", QStringLiteral("Про програму"), {277, 222, 557, 271}) {
+    : TSecondaryWindow(mainWindow, TSecondary::Form6, QStringLiteral("Про програму"), {277, 222, 557, 271}) {
     AddLabels(Labels);
 }

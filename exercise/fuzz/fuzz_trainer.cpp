@@ -9,6 +9,7 @@
 #include "Failure.h"
 #include "Solver.h"
 #include "Trainer.h"
+#include "WorkedExamples.h"
 
 #include <chrono>
 #include <cstdint>
@@ -63,8 +64,10 @@ void Require(bool holds, const char* what) {
 }
 
 constexpr TElement StepButtons[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button8};
-const TExercise WorkedExamples[] = {
-    {2, 1, 3, 1, 1, 4}, {1, 1, 2, 1, 1, 6}, {1, 1, 2, 1, 2, 4}, {5, 5, 10, 5, 5, 15}};
+// The exercises that "set the exercise" picks by number, as the seeds in the corpus do: the worked
+// examples, then the one with the largest denominators a draw gives.
+const TExercise SetExercises[] = {FractionalSum.Exercise, ReducibleSum.Exercise, WholeSum.Exercise,
+                                  {5, 5, 10, 5, 5, 15}};
 
 // One of the boxes the pupil can see, and so type or paste into: a hidden box keeps its text only
 // until a new exercise clears it, and no pupil can change it.
@@ -246,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 4: {
             const std::uint8_t which = bytes.Byte();
-            trainer.SetExercise(which < 64 ? WorkedExamples[which % 4] : ValidExercise(bytes));
+            trainer.SetExercise(which < 64 ? SetExercises[which % 4] : ValidExercise(bytes));
             break;
         }
         case 5: {

@@ -1,5 +1,7 @@
+#include "ElementNames.h"
 #include "Failure.h"
 #include "Trainer.h"
+#include "WorkedExamples.h"
 
 #include <QtTest>
 
@@ -12,59 +14,32 @@ Q_DECLARE_METATYPE(TWindowRequest)
 
 namespace {
 
-struct TEntry {
-    TElement Box;
-    const char* Text;
-};
+using TChanges = std::vector<TBoxText>;
 
-struct TStep {
-    TElement Button;
-    std::vector<TEntry> Entries;
-};
-
-// The worked roads through an exercise, each step with the entries a pupil types before "Далі".
-const TExercise FractionalSum{2, 1, 3, 1, 1, 4}; // 2 1/3 + 1 1/4 = 43/12 = 3 7/12
-const std::vector<TStep> FractionalRoad = {
-    {Button1, {{Edit1, "7"}, {Edit2, "3"}, {Edit3, "5"}, {Edit4, "4"}}},
-    {Button2, {{Edit5, "12"}, {Edit6, "12"}, {Edit9, "4"}, {Edit10, "3"}}},
-    {Button3, {{Edit12, "28"}, {Edit13, "15"}}},
-    {Button4, {{Edit15, "43"}}},
-    {Button5, {{Edit19, "3"}, {Edit17, "7"}, {Edit18, "12"}}},
-};
-
-const TExercise ReducibleSum{1, 1, 2, 1, 1, 6}; // 1 1/2 + 1 1/6 = 16/6 = 2 4/6 = 2 2/3
-const std::vector<TStep> ReducingRoad = {
-    {Button1, {{Edit1, "3"}, {Edit2, "2"}, {Edit3, "7"}, {Edit4, "6"}}},
-    {Button2, {{Edit5, "6"}, {Edit6, "6"}, {Edit9, "3"}, {Edit10, "1"}}},
-    {Button3, {{Edit12, "9"}, {Edit13, "7"}}},
-    {Button4, {{Edit15, "16"}}},
-    {Button5, {{Edit19, "2"}, {Edit17, "4"}, {Edit18, "6"}}},
-    {Button6, {{Edit20, "2"}, {Edit21, "2"}, {Edit22, "3"}}},
-};
-
-const TExercise WholeSum{1, 1, 2, 1, 2, 4}; // 1 1/2 + 1 2/4 = 12/4 = 3
-const std::vector<TStep> WholeRoad = {
-    {Button1, {{Edit1, "3"}, {Edit2, "2"}, {Edit3, "6"}, {Edit4, "4"}}},
-    {Button2, {{Edit5, "4"}, {Edit6, "4"}, {Edit9, "2"}, {Edit10, "1"}}},
-    {Button3, {{Edit12, "6"}, {Edit13, "6"}}},
-    {Button4, {{Edit15, "12"}}},
-    {Button8, {{Edit19, "3"}}},
-};
-
-void Enter(TTrainer& trainer, const std::vector<TEntry>& entries) {
-    for (const TEntry& entry : entries)
-        trainer.Screen().SetText(entry.Box, entry.Text);
+void Enter(TTrainer& trainer, const TChanges& entries) {
+    for (const auto& [box, text] : entries)
+        trainer.Screen().SetText(box, text);
 }
 
-// A trainer on the given exercise, with the first `steps` steps of the road passed.
-TTrainer Reach(const TExercise& exercise, const std::vector<TStep>& road, std::size_t steps) {
-    TTrainer trainer([&] { return exercise; });
-    for (std::size_t i = 0; i < steps; ++i) {
-        Enter(trainer, road[i].Entries);
-        if (trainer.Click(road[i].Button) != TWindowRequest::Nothing)
-            qFatal("step %zu of the road did not pass", i + 1);
-    }
-    return trainer;
+TTrainer TrainerOn(const TWorkedExample& example) {
+    return TTrainer([&example] { return example.Exercise; });
+}
+
+// The steps before `step` passed, then that step's own entries typed and the changes on top.
+[[nodiscard]] bool ReachStepWith(TTrainer& trainer, const TWorkedExample& example, int step,
+                                 const TChanges& changes) {
+    const auto before = std::size_t(step - 1);
+    if (!PassSteps(trainer, example, before))
+        return false;
+    Enter(trainer, example.Steps[before].Entries);
+    Enter(trainer, changes);
+    return true;
+}
+
+// What a passed step copied on into the next step's boxes.
+void CompareCopies(const TTrainerScreen& screen, const TWorkedExample& example, std::size_t step) {
+    for (const auto& [box, text] : example.Copies[step])
+        QCOMPARE(screen.Text(box), text);
 }
 
 QStringList Visible(const TTrainerScreen& screen) {
@@ -121,136 +96,106 @@ private slots:
     void laterStepsReadTheBoxesAgain();
     void entriesAreReadAsNumbers();
     void newExerciseLeavesLaterStepButtons();
+    void workedExamplesAreTheSolversOwn_data();
+    void workedExamplesAreTheSolversOwn();
 };
 
 void TestTrainer::startShowsTheExercise() {
-    const TTrainer trainer([] { return FractionalSum; });
-    QCOMPARE(trainer.Exercise(), FractionalSum);
+    const TTrainer trainer = TrainerOn(FractionalSum);
+    QCOMPARE(trainer.Exercise(), FractionalSum.Exercise);
     QCOMPARE(trainer.Screen().Text(Label1), "2");
     QCOMPARE(trainer.Screen().Text(Label5), "4");
     QCOMPARE(Visible(trainer.Screen()), StartVisible);
 }
 
 void TestTrainer::fractionalRoad() {
-    TTrainer trainer([] { return FractionalSum; });
+    TTrainer trainer = TrainerOn(FractionalSum);
     TTrainerScreen& screen = trainer.Screen();
 
-    Enter(trainer, FractionalRoad[0].Entries);
+    Enter(trainer, FractionalSum.Steps[0].Entries);
     QCOMPARE(trainer.Button1Click(), TWindowRequest::Nothing);
     const QStringList step2 = With(StartVisible,
                                    {"Label12", "Label15", "Label28", "Label13", "Edit5", "Edit6", "Edit7",
                                     "Edit8", "Edit9", "Edit10", "Button2"},
                                    {"Button1"});
     QCOMPARE(Visible(screen), step2);
-    QCOMPARE(screen.Text(Edit7), "7");
-    QCOMPARE(screen.Text(Edit8), "5");
+    CompareCopies(screen, FractionalSum, 0);
     QCOMPARE(screen.Focused(), std::optional(Edit5));
 
-    Enter(trainer, FractionalRoad[1].Entries);
+    Enter(trainer, FractionalSum.Steps[1].Entries);
     QCOMPARE(trainer.Button2Click(), TWindowRequest::Nothing);
     const QStringList step3 =
         With(step2,
              {"Label16", "Label17", "Label18", "Label19", "Edit11", "Edit12", "Edit13", "Edit14", "Button3"},
              {"Button2"});
     QCOMPARE(Visible(screen), step3);
-    QCOMPARE(screen.Text(Edit11), "12");
-    QCOMPARE(screen.Text(Edit14), "12");
+    CompareCopies(screen, FractionalSum, 1);
     QCOMPARE(screen.Focused(), std::optional(Edit12));
 
-    Enter(trainer, FractionalRoad[2].Entries);
+    Enter(trainer, FractionalSum.Steps[2].Entries);
     QCOMPARE(trainer.Button3Click(), TWindowRequest::Nothing);
     const QStringList step4 =
         With(step3, {"Label20", "Label21", "Label22", "Edit15", "Edit16", "Button4"}, {"Button3"});
     QCOMPARE(Visible(screen), step4);
-    QCOMPARE(screen.Text(Edit16), "12");
+    CompareCopies(screen, FractionalSum, 2);
     QCOMPARE(screen.Focused(), std::optional(Edit15));
 
-    Enter(trainer, FractionalRoad[3].Entries);
+    Enter(trainer, FractionalSum.Steps[3].Entries);
     QCOMPARE(trainer.Button4Click(), TWindowRequest::Nothing);
     const QStringList step5 =
         With(step4, {"Label23", "Label25", "Label26", "Edit17", "Edit18", "Edit19", "Button5"}, {"Button4"});
     QCOMPARE(Visible(screen), step5);
     QCOMPARE(screen.Focused(), std::optional(Edit15)); // step 4 moves no focus
 
-    Enter(trainer, FractionalRoad[4].Entries);
+    Enter(trainer, FractionalSum.Steps[4].Entries);
     QCOMPARE(trainer.Button5Click(), TWindowRequest::ShowForm4);
     QCOMPARE(Visible(screen), With(step5, {}, {"Button5"}));
 }
 
 void TestTrainer::reducingRoad() {
-    TTrainer trainer = Reach(ReducibleSum, ReducingRoad, 4);
+    TTrainer trainer = TrainerOn(ReducibleSum);
+    QVERIFY(PassSteps(trainer, ReducibleSum, 4));
     const QStringList step5 = Visible(trainer.Screen());
 
-    Enter(trainer, ReducingRoad[4].Entries);
+    Enter(trainer, ReducibleSum.Steps[4].Entries);
     QCOMPARE(trainer.Button5Click(), TWindowRequest::Nothing);
     const QStringList step6 =
         With(step5, {"Label24", "Label27", "Edit20", "Edit21", "Edit22", "Button6"}, {"Button5"});
     QCOMPARE(Visible(trainer.Screen()), step6);
     QCOMPARE(trainer.Screen().Focused(), std::optional(Edit20));
 
-    Enter(trainer, ReducingRoad[5].Entries);
+    Enter(trainer, ReducibleSum.Steps[5].Entries);
     QCOMPARE(trainer.Button6Click(), TWindowRequest::ShowForm4);
     QCOMPARE(Visible(trainer.Screen()), With(step6, {}, {"Button6"}));
 }
 
 void TestTrainer::wholeNumberRoad() {
-    TTrainer trainer = Reach(WholeSum, WholeRoad, 3);
+    TTrainer trainer = TrainerOn(WholeSum);
+    QVERIFY(PassSteps(trainer, WholeSum, 3));
     const QStringList step4 = Visible(trainer.Screen());
 
-    Enter(trainer, WholeRoad[3].Entries);
+    Enter(trainer, WholeSum.Steps[3].Entries);
     QCOMPARE(trainer.Button4Click(), TWindowRequest::Nothing);
     const QStringList step5 = With(step4, {"Label23", "Label29", "Edit19", "Button8"}, {"Button4"});
     QCOMPARE(Visible(trainer.Screen()), step5);
 
-    Enter(trainer, WholeRoad[4].Entries);
+    Enter(trainer, WholeSum.Steps[4].Entries);
     QCOMPARE(trainer.Button8Click(), TWindowRequest::ShowForm4);
     QCOMPARE(Visible(trainer.Screen()), With(step5, {}, {"Button8"}));
 }
 
-namespace {
-
-enum class TRoad { Fractional, Reducing, Whole };
-
-TTrainer ReachStep(TRoad road, int step) {
-    switch (road) {
-    case TRoad::Fractional: return Reach(FractionalSum, FractionalRoad, std::size_t(step - 1));
-    case TRoad::Reducing: return Reach(ReducibleSum, ReducingRoad, std::size_t(step - 1));
-    case TRoad::Whole: return Reach(WholeSum, WholeRoad, std::size_t(step - 1));
-    }
-    return TTrainer();
-}
-
-const std::vector<TStep>& RoadSteps(TRoad road) {
-    switch (road) {
-    case TRoad::Fractional: return FractionalRoad;
-    case TRoad::Reducing: return ReducingRoad;
-    case TRoad::Whole: return WholeRoad;
-    }
-    return FractionalRoad;
-}
-
-// The road's own entries for a step, then the row's changes on top.
-TTrainer AtStepWith(TRoad road, int step, const std::vector<TEntry>& changes) {
-    TTrainer trainer = ReachStep(road, step);
-    Enter(trainer, RoadSteps(road)[std::size_t(step - 1)].Entries);
-    Enter(trainer, changes);
-    return trainer;
-}
-
-using TChanges = std::vector<TEntry>;
-
-} // namespace
-
-Q_DECLARE_METATYPE(TRoad)
+Q_DECLARE_METATYPE(const TWorkedExample*)
 Q_DECLARE_METATYPE(TChanges)
 
 // A wrong answer shows the step's help window, or nothing, and changes nothing on the screen.
 void TestTrainer::wrongAnswers_data() {
-    QTest::addColumn<TRoad>("road");
+    QTest::addColumn<const TWorkedExample*>("example");
     QTest::addColumn<int>("step");
     QTest::addColumn<TChanges>("changes");
     QTest::addColumn<TWindowRequest>("request");
-    using enum TRoad;
+    const TWorkedExample* const Fractional = &FractionalSum;
+    const TWorkedExample* const Reducing = &ReducibleSum;
+    const TWorkedExample* const Whole = &WholeSum;
     const auto form2 = TWindowRequest::ShowForm2;
     const auto form3 = TWindowRequest::ShowForm3;
     const auto nothing = TWindowRequest::Nothing;
@@ -302,13 +247,14 @@ void TestTrainer::wrongAnswers_data() {
 }
 
 void TestTrainer::wrongAnswers() {
-    QFETCH(TRoad, road);
+    QFETCH(const TWorkedExample*, example);
     QFETCH(int, step);
     QFETCH(TChanges, changes);
     QFETCH(TWindowRequest, request);
-    TTrainer trainer = AtStepWith(road, step, changes);
+    TTrainer trainer = TrainerOn(*example);
+    QVERIFY(ReachStepWith(trainer, *example, step, changes));
     const TTrainerScreen before = trainer.Screen();
-    QCOMPARE(trainer.Click(RoadSteps(road)[std::size_t(step - 1)].Button), request);
+    QCOMPARE(trainer.Click(example->Steps[std::size_t(step - 1)].Button), request);
     QVERIFY(trainer.Screen() == before);
 }
 
@@ -333,22 +279,25 @@ void TestTrainer::missingEntries() {
     QFETCH(int, step);
     QFETCH(TChanges, changes);
     QFETCH(TElement, focused);
-    TTrainer trainer = AtStepWith(TRoad::Fractional, step, changes);
+    TTrainer trainer = TrainerOn(FractionalSum);
+    QVERIFY(ReachStepWith(trainer, FractionalSum, step, changes));
     trainer.Screen().LoseFocus(); // the pupil has just clicked the button
     TTrainerScreen expected = trainer.Screen();
     expected.Focus(focused);
-    QCOMPARE(trainer.Click(FractionalRoad[std::size_t(step - 1)].Button),
+    QCOMPARE(trainer.Click(FractionalSum.Steps[std::size_t(step - 1)].Button),
              TWindowRequest::MissingEntryMessage);
     QVERIFY(trainer.Screen() == expected);
 }
 
 // A failure leaves the whole model as it was before the click, focus included.
 void TestTrainer::failures_data() {
-    QTest::addColumn<TRoad>("road");
+    QTest::addColumn<const TWorkedExample*>("example");
     QTest::addColumn<int>("step");
     QTest::addColumn<TChanges>("changes");
     QTest::addColumn<QString>("text");
-    using enum TRoad;
+    const TWorkedExample* const Fractional = &FractionalSum;
+    const TWorkedExample* const Reducing = &ReducibleSum;
+    const TWorkedExample* const Whole = &WholeSum;
     QTest::newRow("1: pasted word") << Fractional << 1 << TChanges{{Edit3, "five"}}
                                     << "'five' is not a valid integer value";
     QTest::newRow("1: trailing space")
@@ -382,26 +331,29 @@ void TestTrainer::failures_data() {
 }
 
 void TestTrainer::failures() {
-    QFETCH(TRoad, road);
+    QFETCH(const TWorkedExample*, example);
     QFETCH(int, step);
     QFETCH(TChanges, changes);
     QFETCH(QString, text);
-    TTrainer trainer = AtStepWith(road, step, changes);
+    TTrainer trainer = TrainerOn(*example);
+    QVERIFY(ReachStepWith(trainer, *example, step, changes));
     const TTrainerScreen before = trainer.Screen();
-    QCOMPARE(FailureOf(trainer, RoadSteps(road)[std::size_t(step - 1)].Button), text);
+    QCOMPARE(FailureOf(trainer, example->Steps[std::size_t(step - 1)].Button), text);
     QVERIFY(trainer.Screen() == before);
 }
 
 void TestTrainer::laterStepsReadTheBoxesAgain() {
     // Step 2 works from the pupil's step-1 denominators as they stand at the click.
-    TTrainer trainer = AtStepWith(TRoad::Fractional, 2, {{Edit2, "6"}});
+    TTrainer trainer = TrainerOn(FractionalSum);
+    QVERIFY(ReachStepWith(trainer, FractionalSum, 2, {{Edit2, "6"}}));
     QCOMPARE(trainer.Button2Click(), TWindowRequest::ShowForm3);
     Enter(trainer, {{Edit9, "2"}});
     QCOMPARE(trainer.Button2Click(), TWindowRequest::Nothing);
 
     // Step 5 with the right denominator, a reducible remainder and a wrong whole part still moves
     // on; step 6 then expects the reduction of what was entered.
-    trainer = AtStepWith(TRoad::Reducing, 5, {{Edit19, "7"}, {Edit17, "9"}});
+    trainer = TrainerOn(ReducibleSum);
+    QVERIFY(ReachStepWith(trainer, ReducibleSum, 5, {{Edit19, "7"}, {Edit17, "9"}}));
     QCOMPARE(trainer.Button5Click(), TWindowRequest::Nothing);
     QVERIFY(trainer.Screen().IsVisible(Button6));
     Enter(trainer, {{Edit20, "7"}, {Edit21, "3"}, {Edit22, "2"}});
@@ -409,8 +361,8 @@ void TestTrainer::laterStepsReadTheBoxesAgain() {
 }
 
 void TestTrainer::entriesAreReadAsNumbers() {
-    TTrainer trainer =
-        AtStepWith(TRoad::Fractional, 1, {{Edit1, "007"}, {Edit2, "$3"}, {Edit3, " 5"}, {Edit4, "0x4"}});
+    TTrainer trainer = TrainerOn(FractionalSum);
+    QVERIFY(ReachStepWith(trainer, FractionalSum, 1, {{Edit1, "007"}, {Edit2, "$3"}, {Edit3, " 5"}, {Edit4, "0x4"}}));
     QCOMPARE(trainer.Button1Click(), TWindowRequest::Nothing);
     QCOMPARE(trainer.Screen().Text(Edit7), "007"); // copied as typed
     Enter(trainer, {{Edit5, "012"}, {Edit6, "+12"}, {Edit9, "$4"}, {Edit10, "03"}});
@@ -420,13 +372,10 @@ void TestTrainer::entriesAreReadAsNumbers() {
 
 void TestTrainer::newExerciseLeavesLaterStepButtons() {
     int draws = 0;
-    TTrainer trainer([&] { return ++draws == 1 ? FractionalSum : ReducibleSum; });
-    for (std::size_t i = 0; i < 2; ++i) {
-        Enter(trainer, FractionalRoad[i].Entries);
-        trainer.Click(FractionalRoad[i].Button);
-    }
+    TTrainer trainer([&] { return ++draws == 1 ? FractionalSum.Exercise : ReducibleSum.Exercise; });
+    QVERIFY(PassSteps(trainer, FractionalSum, 2));
     trainer.NewExercise();
-    QCOMPARE(trainer.Exercise(), ReducibleSum);
+    QCOMPARE(trainer.Exercise(), ReducibleSum.Exercise);
     QCOMPARE(trainer.Screen().Text(Label5), "6");
     QCOMPARE(Visible(trainer.Screen()), With(StartVisible, {"Button3"}));
     QVERIFY(trainer.Screen().IsEmpty(Edit1));
@@ -443,6 +392,20 @@ void TestTrainer::newExerciseLeavesLaterStepButtons() {
     // A new exercise while the leftover is visible keeps it beside Button1.
     trainer.NewExercise();
     QCOMPARE(Visible(trainer.Screen()), With(StartVisible, {"Button3"}));
+}
+
+// The worked examples are written out by hand; the solver works them out on its own. Where both
+// agree, the tests that use either stand on the same ground.
+void TestTrainer::workedExamplesAreTheSolversOwn_data() {
+    QTest::addColumn<const TWorkedExample*>("example");
+    for (const TWorkedExample* example : WorkedExamples)
+        QTest::newRow(example->Name) << example;
+}
+
+void TestTrainer::workedExamplesAreTheSolversOwn() {
+    QFETCH(const TWorkedExample*, example);
+    QVERIFY(Solve(example->Exercise) == example->Steps);
+    QCOMPARE(example->Copies.size(), example->Steps.size());
 }
 
 QTEST_APPLESS_MAIN(TestTrainer)

@@ -1,3 +1,4 @@
+#include "ElementNames.h"
 #include "Failure.h"
 #include "TrainerScreen.h"
 
@@ -239,6 +240,17 @@ void TestTrainerScreen::resetScreen() {
         QCOMPARE(screen.Text(info.Element), start.Text(info.Element));
     }
     QVERIFY(screen.IsVisible(Button3));
+
+    // What a new exercise hides, as the design lists it: seventeen labels, and Edit5 to Edit22.
+    QStringList hidden;
+    for (const TElementInfo& info : Elements())
+        if (!screen.IsVisible(info.Element))
+            hidden << QString::fromLatin1(info.Name.data(), qsizetype(info.Name.size()));
+    QCOMPARE(hidden, QStringList({"Label12", "Label13", "Label15", "Label16", "Label17", "Label18", "Label19",
+                                  "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26",
+                                  "Label27", "Label28", "Label29", "Edit5",   "Edit6",   "Edit7",   "Edit8",
+                                  "Edit9",   "Edit10",  "Edit11",  "Edit12",  "Edit13",  "Edit14",  "Edit15",
+                                  "Edit16",  "Edit17",  "Edit18",  "Edit19",  "Edit20",  "Edit21",  "Edit22"}));
 }
 
 // Found by the fuzzer: a new exercise hid the box that held the focus, and the model kept it there.

@@ -1,29 +1,59 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 
-// Answers every message box as soon as its modal loop runs, as a pupil would, and keeps its text.
+// Answers the modal message and error boxes as soon as each one's loop runs, by a key, as a pupil
+// would, and keeps their texts.
 class TBoxAnswerer : public QObject {
 public:
-    TBoxAnswerer() {
-        timer.setInterval(0);
-        connect(&timer, &QTimer::timeout, this, [this] { Answer(); });
-        timer.start();
-    }
+    // Expects one box for each key, in order, and answers each with its key. A box beyond them is
+    // answered with Escape and makes Done() false.
+    explicit TBoxAnswerer(QList<Qt::Key> keys) : keys(std::move(keys)) { Start(); }
+
+    // Answers every box, however many come, with the keys in turn.
+    struct TEveryBox {
+        QList<Qt::Key> Keys;
+    };
+    explicit TBoxAnswerer(TEveryBox every) : keys(std::move(every.Keys)), everyBox(true) { Start(); }
+
+    // Every expected box came and was answered, and no other.
+    bool Done() const { return everyBox || (answered == keys.size() && !unexpected); }
+
     QStringList Messages; // texts of the boxes without an icon
     QStringList Errors;   // texts of the error boxes
 
 private:
+    void Start() {
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [this] { Answer(); });
+        timer.start();
+    }
+
     void Answer() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
         (box->icon() == QMessageBox::Critical ? Errors : Messages) << box->text();
-        QTest::keyClick(box, (Messages.size() + Errors.size()) % 2 ? Qt::Key_Return : Qt::Key_Escape);
+        QTest::keyClick(box, NextKey());
     }
+
+    Qt::Key NextKey() {
+        if (everyBox)
+            return keys[answered++ % keys.size()];
+        if (answered < keys.size())
+            return keys[answered++];
+        unexpected = true;
+        return Qt::Key_Escape;
+    }
+
+    QList<Qt::Key> keys;
+    bool everyBox = false;
+    qsizetype answered = 0;
+    bool unexpected = false;
     QTimer timer;
 };

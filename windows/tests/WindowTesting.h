@@ -1,11 +1,18 @@
 #pragma once
 
+// What the window tests share: a host that records what the main window asks of it, the typing of a
+// pupil, the menu items by name, and the lists of what the window and its model show.
+
 #include "Host.h"
 #include "TrainerScreen.h"
 #include "Unit1.h"
+#include "WorkedExamples.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QList>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -23,10 +30,7 @@ public:
 
     void ShowMessage(const QString& text) override { Record("message", text); }
     void ShowError(const QString& failureText) override { Record("error", failureText); }
-    void ShowSecondary(TSecondary window) override {
-        static const char* const names[] = {"Form2", "Form3", "Form4", "Form5", "Form6"};
-        Record(names[static_cast<int>(window)], {});
-    }
+    void ShowSecondary(TSecondary window) override { Record(WindowName(window), {}); }
 
 private:
     void Record(const QString& what, const QString& text) {
@@ -34,8 +38,6 @@ private:
         Calls.push_back({what, text, focused ? focused->objectName() : QString()});
     }
 };
-
-inline const TExercise FractionalSum{2, 1, 3, 1, 1, 4}; // 2 1/3 + 1 1/4 = 3 7/12
 
 // Names of the controls the window shows, in the order of the elements.
 inline QStringList VisibleControls(const TForm1& form) {
@@ -70,4 +72,36 @@ inline void TypeText(QWidget* widget, const QString& text) {
             QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
         }
     }
+}
+
+// As a pupil fills a box: a click into it, its text selected, and the new text typed over it.
+inline void TypeInto(QWidget* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    static_cast<QLineEdit*>(box)->selectAll();
+    TypeText(box, text);
+}
+
+inline void TypeInto(const TForm1& form, TElement box, const QString& text) {
+    TypeInto(form.Control(box), text);
+}
+
+// Types a step's entries into their boxes and clicks its "Далі".
+inline void PassStep(const TForm1& form, const TSolutionStep& step) {
+    for (const auto& [box, text] : step.Entries)
+        TypeInto(form, box, QString::fromStdString(text));
+    QTest::mouseClick(form.Control(step.Button), Qt::LeftButton);
+}
+
+// The menu item with the object name ("N1" to "N3"), triggered as a click on it would; false when
+// the menu has no such item or it is disabled.
+[[nodiscard]] inline bool TriggerMenuItem(const TForm1& form, const QString& name) {
+    for (QAction* item : form.menuBar()->actions()) {
+        if (item->objectName() == name) {
+            if (!item->isEnabled())
+                return false;
+            item->trigger();
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,11 +1,9 @@
 #include "Application.h"
 #include "BoxAnswerer.h"
+#include "SecondaryWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
-#include "Unit3.h"
 #include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
 #include "WindowTesting.h"
 
 #include <QAction>
@@ -47,7 +45,7 @@ private slots:
 private:
     void Finish(); // solves 2 1/3 + 1 1/4 so that the congratulation shows
     TForm1& Form1() { return *windows->Form1(); }
-    void TypeAndPress(const std::vector<std::pair<TElement, const char*>>& entries, TElement button);
+    QWidget* Window(TSecondary window) const { return windows->Secondary(window); }
 
     std::unique_ptr<TTrainerApplication> windows;
 };
@@ -94,25 +92,11 @@ void TestApplication::cleanup() {
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
 }
 
-void TestApplication::TypeAndPress(const std::vector<std::pair<TElement, const char*>>& entries,
-                                   TElement button) {
-    for (const auto& [box, text] : entries) {
-        auto* edit = static_cast<QLineEdit*>(Form1().Control(box));
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    QTest::mouseClick(Form1().Control(button), Qt::LeftButton);
-}
-
 void TestApplication::Finish() {
-    Form1().Trainer().SetExercise(FractionalSum);
+    Form1().Trainer().SetExercise(FractionalSum.Exercise);
     Form1().Present();
-    TypeAndPress({{Edit1, "7"}, {Edit2, "3"}, {Edit3, "5"}, {Edit4, "4"}}, Button1);
-    TypeAndPress({{Edit5, "12"}, {Edit6, "12"}, {Edit9, "4"}, {Edit10, "3"}}, Button2);
-    TypeAndPress({{Edit12, "28"}, {Edit13, "15"}}, Button3);
-    TypeAndPress({{Edit15, "43"}}, Button4);
-    TypeAndPress({{Edit19, "3"}, {Edit17, "7"}, {Edit18, "12"}}, Button5);
+    for (const TSolutionStep& step : FractionalSum.Steps)
+        PassStep(Form1(), step);
 }
 
 void TestApplication::startCreatesSixWindowsWithOneShown() {
@@ -127,7 +111,7 @@ void TestApplication::startCreatesSixWindowsWithOneShown() {
     created.sort();
     QCOMPARE(created, QStringList({"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}));
     QCOMPARE(shown, QStringList{"Form1"});
-    QCOMPARE(windows->Form2()->parentWidget(), &Form1());
+    QCOMPARE(windows->Secondary(TSecondary::Form2)->parentWidget(), &Form1());
 }
 
 void TestApplication::secondaryWindows_data() {
@@ -202,27 +186,27 @@ void TestApplication::labelTexts() {
 }
 
 void TestApplication::wrongAnswerRaisesTheOneHelpWindow() {
-    TypeAndPress({{Edit1, "1"}, {Edit2, "1"}, {Edit3, "1"}, {Edit4, "1"}}, Button1);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form2()));
+    PassStep(Form1(), {{{Edit1, "1"}, {Edit2, "1"}, {Edit3, "1"}, {Edit4, "1"}}, Button1});
+    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form2));
     Form1().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
     QTest::mouseClick(Form1().Control(Button1), Qt::LeftButton);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form2()));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form2));
     QCOMPARE(Form1().findChildren<TForm2*>().size(), 1);
     QVERIFY(Form1().isVisible());
 }
 
 void TestApplication::wrongCommonDenominatorShowsForm3() {
-    Form1().Trainer().SetExercise(FractionalSum);
-    TypeAndPress({{Edit1, "7"}, {Edit2, "3"}, {Edit3, "5"}, {Edit4, "4"}}, Button1);
-    TypeAndPress({{Edit5, "24"}, {Edit6, "24"}, {Edit9, "8"}, {Edit10, "6"}}, Button2);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form3()));
-    QVERIFY(!windows->Form2()->isVisible());
+    Form1().Trainer().SetExercise(FractionalSum.Exercise);
+    PassStep(Form1(), FractionalSum.Steps[0]);
+    PassStep(Form1(), {{{Edit5, "24"}, {Edit6, "24"}, {Edit9, "8"}, {Edit10, "6"}}, Button2});
+    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form3));
+    QVERIFY(!windows->Secondary(TSecondary::Form2)->isVisible());
 }
 
 void TestApplication::yesStartsAnotherExercise() {
     Finish();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form4()));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form4));
     for (int press = 0; press < 2; ++press) {
         Form1().Trainer().Screen().SetText(Edit1, "5");
         QTest::mouseClick(windows->Form4()->YesButton(), Qt::LeftButton);
@@ -235,7 +219,7 @@ void TestApplication::yesStartsAnotherExercise() {
 
 void TestApplication::congratulationFocusesYes() {
     Finish();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form4()));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form4));
     QCOMPARE(QApplication::focusWidget(), windows->Form4()->YesButton());
     QTest::keyClick(windows->Form4()->YesButton(), Qt::Key_Return);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
@@ -263,28 +247,26 @@ void TestApplication::closingForm4KeepsTheFinishedExercise() {
 }
 
 void TestApplication::menuOpensAboutAndAuthor() {
-    const QList<QAction*> items = Form1().menuBar()->actions();
-    items[0]->trigger();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form6()));
-    items[1]->trigger();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form5()));
-    QVERIFY(windows->Form6()->isVisible());
+    QVERIFY(TriggerMenuItem(Form1(), "N1"));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form6));
+    QVERIFY(TriggerMenuItem(Form1(), "N2"));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form5));
+    QVERIFY(windows->Secondary(TSecondary::Form6)->isVisible());
 }
 
 void TestApplication::exitWithEveryWindowOpen() {
     QSignalSpy finished(windows.get(), &TTrainerApplication::Finished);
-    for (TSecondary window :
-         {TSecondary::Form2, TSecondary::Form3, TSecondary::Form4, TSecondary::Form5, TSecondary::Form6})
+    for (TSecondary window : SecondaryWindows)
         windows->ShowSecondary(window);
-    Form1().menuBar()->actions()[2]->trigger();
+    QVERIFY(TriggerMenuItem(Form1(), "N3"));
     QCOMPARE(finished.size(), 1);
 }
 
 // A whole exercise with the keyboard alone: Tab and Shift+Tab, digits, Space and Enter on "Далі",
 // Enter and Esc on the message box, Enter on "Так".
 void TestApplication::keyboardOnly() {
-    TBoxAnswerer answerer; // answers with Enter, then Esc, by keys
-    Form1().Trainer().SetExercise(FractionalSum);
+    TBoxAnswerer answerer({Qt::Key_Return, Qt::Key_Escape}); // the two missing-entry messages
+    Form1().Trainer().SetExercise(FractionalSum.Exercise);
     Form1().Present();
     // When a box closes, the window manager gives the activation back to the window below it;
     // offscreen there is none to do it.
@@ -362,12 +344,13 @@ void TestApplication::keyboardOnly() {
     }
     tabTo("Button5");
     press(Qt::Key_Return);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows->Form4()));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form4));
     QCOMPARE(focused(), "Button1"); // "Так"
     press(Qt::Key_Return);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
     QVERIFY(Form1().Control(Button1)->isVisible());
     QVERIFY(answerer.Errors.isEmpty());
+    QVERIFY(answerer.Done());
 }
 
 QTEST_MAIN(TestApplication)

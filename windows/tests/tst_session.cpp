@@ -24,7 +24,7 @@ private slots:
 };
 
 void TestSession::wholeSession() {
-    TBoxAnswerer answerer;
+    TBoxAnswerer answerer({Qt::Key_Return}); // the missing-entry message
     auto windows = std::make_unique<TTrainerApplication>("trainer");
     QSignalSpy finished(windows.get(), &TTrainerApplication::Finished);
     windows->Start();
@@ -33,27 +33,21 @@ void TestSession::wholeSession() {
 
     // A missing entry first, then the whole exercise.
     QTest::mouseClick(form.Control(TElement::Button1), Qt::LeftButton);
-    for (const TSolutionStep& step : Solve(form.Trainer().Exercise())) {
-        for (const auto& [box, text] : step.Entries) {
-            auto* edit = static_cast<QLineEdit*>(form.Control(box));
-            edit->clear();
-            QTest::keyClicks(edit, QString::fromStdString(text));
-        }
-        QTest::mouseClick(form.Control(step.Button), Qt::LeftButton);
-    }
+    for (const TSolutionStep& step : Solve(form.Trainer().Exercise()))
+        PassStep(form, step);
     QTRY_VERIFY(windows->Form4()->isVisible());
     QTest::mouseClick(windows->Form4()->YesButton(), Qt::LeftButton);
     QVERIFY(form.Control(TElement::Button1)->isVisible());
 
-    for (TSecondary which :
-         {TSecondary::Form2, TSecondary::Form3, TSecondary::Form4, TSecondary::Form5, TSecondary::Form6}) {
+    for (TSecondary which : SecondaryWindows) {
         windows->ShowSecondary(which);
         QTRY_VERIFY(windows->Secondary(which)->isVisible());
         windows->Secondary(which)->close();
     }
-    form.menuBar()->actions()[2]->trigger();
+    QVERIFY(TriggerMenuItem(form, "N3"));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(answerer.Messages, QStringList{"Не всі дані введені"});
+    QVERIFY(answerer.Done());
     windows.reset();
 }
 

@@ -62,7 +62,7 @@ private:
 void TestSoak::randomPupil() {
     random.seed(quint32(Setting("TRAINER_SOAK_SEED", 2026)));
     const int count = Setting("TRAINER_SOAK_EVENTS", 3000);
-    TBoxAnswerer answerer;
+    TBoxAnswerer answerer(TBoxAnswerer::TEveryBox{{Qt::Key_Return, Qt::Key_Escape}});
     windows = std::make_unique<TTrainerApplication>("trainer");
     QSignalSpy finished(windows.get(), &TTrainerApplication::Finished);
     QSignalSpy newExercises(windows->Form4(), &TForm4::Button1Click);
@@ -84,7 +84,7 @@ void TestSoak::randomPupil() {
           count, qlonglong(answerer.Messages.size()), qlonglong(answerer.Errors.size()),
           qlonglong(newExercises.size()));
 
-    windows->Form1()->menuBar()->actions()[2]->trigger(); // "Вихід"
+    QVERIFY(TriggerMenuItem(*windows->Form1(), "N3")); // "Вихід"
     QCOMPARE(finished.size(), 1);
     windows.reset();
 }
@@ -181,7 +181,7 @@ void TestSoak::Act() {
         break;
     case 6:
     case 7: SolveStep(); break;
-    case 8: form.menuBar()->actions()[random.bounded(2)]->trigger(); break;
+    case 8: QVERIFY(TriggerMenuItem(form, random.bounded(2) ? "N1" : "N2")); break;
     case 9:
         if (windows->Form4()->isVisible())
             QTest::mouseClick(windows->Form4()->YesButton(), Qt::LeftButton);

@@ -60,7 +60,7 @@ private slots:
 private:
     QLineEdit* Box(TElement element) const { return static_cast<QLineEdit*>(form->Control(element)); }
     QPushButton* Button(TElement element) const { return static_cast<QPushButton*>(form->Control(element)); }
-    void Type(TElement box, const QString& text);
+    void Type(TElement box, const QString& text) { TypeInto(*form, box, text); }
     void Click(TElement button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
 
     std::unique_ptr<TRecordingHost> host;
@@ -69,7 +69,7 @@ private:
 
 void TestUnit1::init() {
     host = std::make_unique<TRecordingHost>();
-    form = std::make_unique<TForm1>(*host, [] { return FractionalSum; });
+    form = std::make_unique<TForm1>(*host, [] { return FractionalSum.Exercise; });
     ShowActive(*form);
 }
 
@@ -77,12 +77,6 @@ void TestUnit1::cleanup() {
     form.reset();
     host.reset();
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
-}
-
-void TestUnit1::Type(TElement box, const QString& text) {
-    QTest::mouseClick(Box(box), Qt::LeftButton);
-    Box(box)->selectAll();
-    QTest::keyClicks(Box(box), text);
 }
 
 void TestUnit1::startState() {
@@ -188,39 +182,22 @@ void TestUnit1::inputMethodCommitIsFiltered() {
     QCOMPARE(Box(Edit1)->text(), "7");
 }
 
+// Every step typed and clicked as a pupil does; each check's focus lands where the next entry goes.
 void TestUnit1::wholeExerciseWithMouseAndKeyboard() {
-    const auto lastCall = [&] { return host->Calls.empty() ? QString() : host->Calls.back().What; };
-    Type(Edit1, "7");
-    Type(Edit2, "3");
-    Type(Edit3, "5");
-    Type(Edit4, "4");
-    Click(Button1);
-    QVERIFY(host->Calls.empty());
-    QCOMPARE(VisibleControls(*form), VisibleElements(form->Trainer().Screen()));
-    QCOMPARE(Box(Edit7)->text(), "7");
-    QCOMPARE(QApplication::focusWidget(), Box(Edit5));
-
-    QTest::keyClicks(Box(Edit5), "12");
-    Type(Edit6, "12");
-    Type(Edit9, "4");
-    Type(Edit10, "3");
-    Click(Button2);
-    QCOMPARE(QApplication::focusWidget(), Box(Edit12));
-    QCOMPARE(Box(Edit14)->text(), "12");
-
-    QTest::keyClicks(Box(Edit12), "28");
-    Type(Edit13, "15");
-    Click(Button3);
-    QCOMPARE(QApplication::focusWidget(), Box(Edit15));
-    QTest::keyClicks(Box(Edit15), "43");
-    Click(Button4);
-    Type(Edit19, "3");
-    Type(Edit17, "7");
-    Type(Edit18, "12");
-    Click(Button5);
-    QCOMPARE(lastCall(), "Form4");
+    // After step 4 no control holds it: the button that had it is hidden.
+    const QWidget* focusAfter[] = {Box(Edit5), Box(Edit12), Box(Edit15), form.get()};
+    for (std::size_t i = 0; i < FractionalSum.Steps.size(); ++i) {
+        PassStep(*form, FractionalSum.Steps[i]);
+        QCOMPARE(VisibleControls(*form), VisibleElements(form->Trainer().Screen()));
+        for (const auto& [box, text] : FractionalSum.Copies[i])
+            QCOMPARE(Box(box)->text().toStdString(), text);
+        if (i + 1 < FractionalSum.Steps.size()) {
+            QVERIFY(host->Calls.empty());
+            QCOMPARE(QApplication::focusWidget(), focusAfter[i]);
+        }
+    }
     QCOMPARE(host->Calls.size(), std::size_t(1));
-    QCOMPARE(VisibleControls(*form), VisibleElements(form->Trainer().Screen()));
+    QCOMPARE(host->Calls.back().What, "Form4");
     for (TElement button : {Button1, Button2, Button3, Button4, Button5, Button6, Button8})
         QVERIFY(!Button(button)->isVisible());
 }
@@ -256,16 +233,9 @@ void TestUnit1::pastedNonNumberGivesTheErrorBox() {
 }
 
 void TestUnit1::noFocusAfterStep4() {
-    TTrainer& trainer = form->Trainer();
-    for (auto [box, text] : {std::pair{Edit1, "7"}, {Edit2, "3"}, {Edit3, "5"}, {Edit4, "4"}})
-        trainer.Screen().SetText(box, text);
-    trainer.Button1Click();
-    for (auto [box, text] : {std::pair{Edit5, "12"}, {Edit6, "12"}, {Edit9, "4"}, {Edit10, "3"}})
-        trainer.Screen().SetText(box, text);
-    trainer.Button2Click();
-    for (auto [box, text] : {std::pair{Edit12, "28"}, {Edit13, "15"}, {Edit15, "43"}})
-        trainer.Screen().SetText(box, text);
-    trainer.Button3Click();
+    QVERIFY(PassSteps(form->Trainer(), FractionalSum, 3));
+    for (const auto& [box, text] : FractionalSum.Steps[3].Entries)
+        form->Trainer().Screen().SetText(box, text);
     form->Present();
 
     Click(Button4);
@@ -335,9 +305,8 @@ void TestUnit1::spaceAndEnterPressAFocusedButton() {
 }
 
 void TestUnit1::menuItems() {
-    const QList<QAction*> items = form->menuBar()->actions();
-    items[0]->trigger();
-    items[1]->trigger();
+    QVERIFY(TriggerMenuItem(*form, "N1"));
+    QVERIFY(TriggerMenuItem(*form, "N2"));
     QCOMPARE(host->Calls.size(), std::size_t(2));
     QCOMPARE(host->Calls[0].What, "Form6");
     QCOMPARE(host->Calls[1].What, "Form5");
@@ -345,7 +314,7 @@ void TestUnit1::menuItems() {
 
 void TestUnit1::exitEndsTheProgram() {
     QSignalSpy closed(form.get(), &TForm1::Closed);
-    form->menuBar()->actions()[2]->trigger();
+    QVERIFY(TriggerMenuItem(*form, "N3"));
     QCOMPARE(closed.size(), 1);
     QVERIFY(!form->isVisible());
 }

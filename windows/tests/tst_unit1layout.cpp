@@ -4,7 +4,8 @@
 #include <QFontInfo>
 #include <QLabel>
 
-#include <memory>
+#include <span>
+#include <vector>
 
 using enum TElement;
 
@@ -48,44 +49,28 @@ void TestUnit1Layout::substituteFontIsInstalled() {
 
 void TestUnit1Layout::visibleControlsDoNotOverlap_data() {
     QTest::addColumn<TExercise>("exercise");
-    // The stage a pupil can see, reached by typing "box=text" and pressing the buttons named.
-    QTest::addColumn<QStringList>("entries");
-    const TExercise fractional{2, 1, 3, 1, 1, 4};
-    const TExercise reducible{1, 1, 2, 1, 1, 6};
-    const TExercise whole{1, 1, 2, 1, 2, 4};
-    QTest::newRow("start") << fractional << QStringList{};
-    const QStringList toStep4 = {"Edit1=7",   "Edit2=3",   "Edit3=5", "Edit4=4",  "Button1",
-                                 "Edit5=12",  "Edit6=12",  "Edit9=4", "Edit10=3", "Button2",
-                                 "Edit12=28", "Edit13=15", "Button3"};
-    QTest::newRow("step 4") << fractional << toStep4;
-    QTest::newRow("step 5, fractional") << fractional << toStep4 + QStringList{"Edit15=43", "Button4"};
-    QTest::newRow("step 6, with the largest numbers")
-        << reducible
-        << QStringList{"Edit1=3", "Edit2=2",  "Edit3=7",  "Edit4=6",  "Button1",  "Edit5=6", "Edit6=6",
-                       "Edit9=3", "Edit10=1", "Button2",  "Edit12=9", "Edit13=7", "Button3", "Edit15=16",
-                       "Button4", "Edit19=2", "Edit17=4", "Edit18=6", "Button5"};
-    QTest::newRow("step 5, whole-number sum")
-        << whole << QStringList{"Edit1=3",  "Edit2=2",  "Edit3=6", "Edit4=4",   "Button1",
-                                "Edit5=4",  "Edit6=4",  "Edit9=2", "Edit10=1",  "Button2",
-                                "Edit12=6", "Edit13=6", "Button3", "Edit15=12", "Button4"};
+    // The stage a pupil can see: the steps of the solution passed.
+    QTest::addColumn<int>("steps");
+    QTest::newRow("start") << FractionalSum.Exercise << 0;
+    QTest::newRow("step 4") << FractionalSum.Exercise << 3;
+    QTest::newRow("step 5, fractional") << FractionalSum.Exercise << 4;
+    QTest::newRow("step 6, with the largest numbers") << ReducibleSum.Exercise << 5;
+    QTest::newRow("step 5, whole-number sum") << WholeSum.Exercise << 4;
     // Two-digit denominators (10 to 15) reach the sign after them by two pixels: the design's places
     // leave room for one digit only.
-    QTest::newRow("largest one-digit denominators") << TExercise{5, 5, 9, 5, 5, 8} << QStringList{};
+    QTest::newRow("largest one-digit denominators") << TExercise{5, 5, 9, 5, 5, 8} << 0;
 }
 
 void TestUnit1Layout::visibleControlsDoNotOverlap() {
     QFETCH(TExercise, exercise);
-    QFETCH(QStringList, entries);
+    QFETCH(int, steps);
     TRecordingHost host;
     TForm1 form(host, [&] { return exercise; });
-    TTrainer& trainer = form.Trainer();
-    for (const QString& entry : entries) {
-        const QStringList parts = entry.split('=');
-        const TElement element = *ElementNamed(parts[0].toStdString());
-        if (parts.size() == 2)
-            trainer.Screen().SetText(element, parts[1].toStdString());
-        else
-            QCOMPARE(trainer.Click(element), TWindowRequest::Nothing);
+    const std::vector<TSolutionStep> solution = Solve(exercise);
+    for (const TSolutionStep& step : std::span(solution).first(std::size_t(steps))) {
+        for (const auto& [box, text] : step.Entries)
+            form.Trainer().Screen().SetText(box, text);
+        QCOMPARE(form.Trainer().Click(step.Button), TWindowRequest::Nothing);
     }
     form.Present();
     form.show();
