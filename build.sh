@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-    cmake ninja-build g++ clang-14 libclang-rt-14-dev
+    cmake ninja-build g++ clang-14 libclang-rt-14-dev clang-format clang-tidy
     qt6-base-dev libxcb1-dev pkgconf
     fonts-liberation2
     libbenchmark-dev

@@ -70,7 +70,7 @@ void Draw(benchmark::State& state) {
         benchmark::DoNotOptimize(DrawExercise());
 }
 
-void EntryValueOf(benchmark::State& state, std::string text) {
+void EntryValueOf(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         try {
             benchmark::DoNotOptimize(EntryValue(text));

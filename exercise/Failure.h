@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A failure abandons the running step check; the window reports its text in an error box.
 // The texts are those of the runtime the program's users know, so they stay English.

@@ -3,6 +3,8 @@
 #include "Arithmetic.h"
 
 #include <cassert>
+#include <initializer_list>
+#include <utility>
 
 using enum TElement;
 

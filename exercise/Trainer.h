@@ -3,6 +3,9 @@
 #include "Exercise.h"
 #include "TrainerScreen.h"
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string_view>
 
 // What a step check asks of the window layer once it has changed the screen model.

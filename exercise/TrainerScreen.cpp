@@ -6,6 +6,7 @@
 #include <cassert>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace {
 

@@ -20,8 +20,8 @@ inline constexpr std::array SecondaryWindows = {TSecondary::Form2, TSecondary::F
 
 // The window's object name, "Form2" to "Form6".
 inline const char* WindowName(TSecondary window) {
-    static constexpr std::array<const char*, SecondaryWindows.size()> names = {"Form2", "Form3", "Form4", "Form5",
-                                                                               "Form6"};
+    static constexpr std::array<const char*, SecondaryWindows.size()> names = {"Form2", "Form3", "Form4",
+                                                                               "Form5", "Form6"};
     return names[static_cast<std::size_t>(window)];
 }
 

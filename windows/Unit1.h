@@ -8,14 +8,14 @@
 // text goes back into the model, which the next check reads.
 
 #include "Host.h"
+#include "Look.h"
 #include "Trainer.h"
 
 #include <QFont>
 #include <QMainWindow>
 
-#include "Look.h"
-
 #include <array>
+#include <cstddef>
 #include <optional>
 
 class QAction;

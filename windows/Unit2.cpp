@@ -32,7 +32,8 @@ const TBar Bars[] = {
 } // namespace
 
 TForm2::TForm2(QWidget* mainWindow)
-    : TSecondaryWindow(mainWindow, TSecondary::Form2, QStringLiteral("Перетворення мішаного числа у неправильний дріб"),
+    : TSecondaryWindow(mainWindow, TSecondary::Form2,
+                       QStringLiteral("Перетворення мішаного числа у неправильний дріб"),
                        {253, 216, 564, 299}) {
     AddLabels(Labels);
     for (const TBar& bar : Bars) {

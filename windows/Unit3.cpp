@@ -62,7 +62,8 @@ void TLcmPicture::paintEvent(QPaintEvent*) {
 } // namespace
 
 TForm3::TForm3(QWidget* mainWindow)
-    : TSecondaryWindow(mainWindow, TSecondary::Form3, QStringLiteral("Знаходження найменшого спільного кратного чисел"),
+    : TSecondaryWindow(mainWindow, TSecondary::Form3,
+                       QStringLiteral("Знаходження найменшого спільного кратного чисел"),
                        {287, 214, 477, 264}) {
     auto* picture = new TLcmPicture(this);
     picture->setObjectName("Image1");

@@ -21,7 +21,8 @@ QPushButton* NewButton(QWidget* window, const char* name, const QString& text, Q
 
 } // namespace
 
-TForm4::TForm4(QWidget* mainWindow) : TSecondaryWindow(mainWindow, TSecondary::Form4, QString(), {292, 215, 478, 280}) {
+TForm4::TForm4(QWidget* mainWindow)
+    : TSecondaryWindow(mainWindow, TSecondary::Form4, QString(), {292, 215, 478, 280}) {
     AddLabels(Labels);
     yes = NewButton(this, "Button1", QStringLiteral("Так"), {88, 144});
     no = NewButton(this, "Button2", QStringLiteral("Ні"), {280, 144});

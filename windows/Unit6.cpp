@@ -3,15 +3,12 @@
 namespace {
 
 // Both lines as the program has always shown them, their double spaces and spelling included.
+// clang-format off
 const TLabelRow Labels[] = {
     {"Label1", {48, 56}, "Програма створена для вироблення умінь та навичок", 13, true, Look::Green},
-    {"Label2",
-     {24, 104},
-     "учнів 6 класу додавати та віднімати дроби  з різними знаммениками",
-     13,
-     true,
-     Look::Green},
+    {"Label2", {24, 104}, "учнів 6 класу додавати та віднімати дроби  з різними знаммениками", 13, true, Look::Green},
 };
+// clang-format on
 
 } // namespace
 

@@ -66,8 +66,8 @@ void Require(bool holds, const char* what) {
 constexpr TElement StepButtons[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button8};
 // The exercises that "set the exercise" picks by number, as the seeds in the corpus do: the worked
 // examples, then the one with the largest denominators a draw gives.
-const TExercise SetExercises[] = {FractionalSum.Exercise, ReducibleSum.Exercise, WholeSum.Exercise,
-                                  {5, 5, 10, 5, 5, 15}};
+const TExercise SetExercises[] = {
+    FractionalSum.Exercise, ReducibleSum.Exercise, WholeSum.Exercise, {5, 5, 10, 5, 5, 15}};
 
 // One of the boxes the pupil can see, and so type or paste into: a hidden box keeps its text only
 // until a new exercise clears it, and no pupil can change it.

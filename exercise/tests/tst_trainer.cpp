@@ -362,7 +362,8 @@ void TestTrainer::laterStepsReadTheBoxesAgain() {
 
 void TestTrainer::entriesAreReadAsNumbers() {
     TTrainer trainer = TrainerOn(FractionalSum);
-    QVERIFY(ReachStepWith(trainer, FractionalSum, 1, {{Edit1, "007"}, {Edit2, "$3"}, {Edit3, " 5"}, {Edit4, "0x4"}}));
+    QVERIFY(ReachStepWith(trainer, FractionalSum, 1,
+                          {{Edit1, "007"}, {Edit2, "$3"}, {Edit3, " 5"}, {Edit4, "0x4"}}));
     QCOMPARE(trainer.Button1Click(), TWindowRequest::Nothing);
     QCOMPARE(trainer.Screen().Text(Edit7), "007"); // copied as typed
     Enter(trainer, {{Edit5, "012"}, {Edit6, "+12"}, {Edit9, "$4"}, {Edit10, "03"}});

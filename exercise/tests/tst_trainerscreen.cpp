@@ -246,11 +246,12 @@ void TestTrainerScreen::resetScreen() {
     for (const TElementInfo& info : Elements())
         if (!screen.IsVisible(info.Element))
             hidden << QString::fromLatin1(info.Name.data(), qsizetype(info.Name.size()));
-    QCOMPARE(hidden, QStringList({"Label12", "Label13", "Label15", "Label16", "Label17", "Label18", "Label19",
-                                  "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26",
-                                  "Label27", "Label28", "Label29", "Edit5",   "Edit6",   "Edit7",   "Edit8",
-                                  "Edit9",   "Edit10",  "Edit11",  "Edit12",  "Edit13",  "Edit14",  "Edit15",
-                                  "Edit16",  "Edit17",  "Edit18",  "Edit19",  "Edit20",  "Edit21",  "Edit22"}));
+    QCOMPARE(hidden,
+             QStringList({"Label12", "Label13", "Label15", "Label16", "Label17", "Label18", "Label19",
+                          "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26",
+                          "Label27", "Label28", "Label29", "Edit5",   "Edit6",   "Edit7",   "Edit8",
+                          "Edit9",   "Edit10",  "Edit11",  "Edit12",  "Edit13",  "Edit14",  "Edit15",
+                          "Edit16",  "Edit17",  "Edit18",  "Edit19",  "Edit20",  "Edit21",  "Edit22"}));
 }
 
 // Found by the fuzzer: a new exercise hid the box that held the focus, and the model kept it there.
