@@ -4,23 +4,26 @@
 #include <random>
 #include <utility>
 
+namespace {
+
+// Whole part, numerator and denominator, drawn in that order: a numerator above its denominator
+// changes place with it, and one equal to it makes the denominator larger by a further draw.
+void DrawMixedNumber(const TRandom& R, std::int32_t& whole, std::int32_t& num, std::int32_t& den) {
+    whole = R() + 1;
+    num = R() + 1;
+    den = R() + 1;
+    if (num > den)
+        std::swap(num, den);
+    if (num == den)
+        den = den + R() + 1;
+}
+
+} // namespace
+
 TExercise DrawExercise(const TRandom& R) {
     TExercise e;
-    e.Whole1 = R() + 1;
-    e.Num1 = R() + 1;
-    e.Den1 = R() + 1;
-    if (e.Num1 > e.Den1)
-        std::swap(e.Num1, e.Den1);
-    if (e.Num1 == e.Den1)
-        e.Den1 = e.Den1 + R() + 1;
-
-    e.Whole2 = R() + 1;
-    e.Num2 = R() + 1;
-    e.Den2 = R() + 1;
-    if (e.Num2 > e.Den2)
-        std::swap(e.Num2, e.Den2);
-    if (e.Num2 == e.Den2)
-        e.Den2 = e.Num2 + R() + 1;
+    DrawMixedNumber(R, e.Whole1, e.Num1, e.Den1);
+    DrawMixedNumber(R, e.Whole2, e.Num2, e.Den2);
     // Compares with the second denominator after its own fix-up.
     if (e.Den1 == e.Den2)
         e.Den2 = e.Den2 + R() + 1;
