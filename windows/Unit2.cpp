@@ -4,6 +4,7 @@
 
 namespace {
 
+// The heading's double spaces are the design's own, kept on purpose.
 // clang-format off
 const TLabelRow Labels[] = {
     {"Label1", {16, 24}, "Перетворення  мішаного  числа у неправильний дріб", 19, true, Look::Green},

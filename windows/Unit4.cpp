@@ -5,6 +5,7 @@
 
 namespace {
 
+// The first line's runs of spaces are the design's own, kept on purpose.
 const TLabelRow Labels[] = {
     {"Label1", {32, 24}, "Вітаю!   Ви успішно справились  з завданням.", 19, false, Look::Green},
     {"Label2", {80, 72}, "Бажаєте спробувати ще раз?", 19, false, Look::Green},
