@@ -13,7 +13,7 @@ packages=(
     fonts-liberation2
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev
-    xvfb xdotool
+    xvfb xdotool lintian man-db file
 )
 
 install_missing() {
