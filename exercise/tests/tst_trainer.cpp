@@ -93,6 +93,8 @@ private slots:
     void missingEntries();
     void failures_data();
     void failures();
+    void readingOrder_data();
+    void readingOrder();
     void laterStepsReadTheBoxesAgain();
     void entriesAreReadAsNumbers();
     void newExerciseLeavesLaterStepButtons();
@@ -339,6 +341,68 @@ void TestTrainer::failures() {
     QVERIFY(ReachStepWith(trainer, *example, step, changes));
     const TTrainerScreen before = trainer.Screen();
     QCOMPARE(FailureOf(trainer, example->Steps[std::size_t(step - 1)].Button), text);
+    QVERIFY(trainer.Screen() == before);
+}
+
+namespace {
+
+// What a click came to: the failure's text, or the window the check asked for ("nothing" for none).
+QString Outcome(TTrainer& trainer, TElement button) {
+    try {
+        switch (trainer.Click(button)) {
+        case TWindowRequest::Nothing: return "nothing";
+        case TWindowRequest::MissingEntryMessage: return "message";
+        case TWindowRequest::ShowForm2: return "Form2";
+        case TWindowRequest::ShowForm3: return "Form3";
+        case TWindowRequest::ShowForm4: return "Form4";
+        }
+    } catch (const TFailure& failure) {
+        return QString::fromStdString(failure.Text());
+    }
+    return {};
+}
+
+} // namespace
+
+// The checks read their boxes in a fixed order and stop where the design stops: a box that is not
+// read cannot fail. Each row spoils two boxes, and the outcome tells which one was read first.
+void TestTrainer::readingOrder_data() {
+    QTest::addColumn<const TWorkedExample*>("example");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<TChanges>("changes");
+    QTest::addColumn<QString>("outcome");
+    const TWorkedExample* const Fractional = &FractionalSum;
+    const TWorkedExample* const Reducing = &ReducibleSum;
+    const auto unreadable = [](const char* text) { return QString("'%1' is not a valid integer value").arg(text); };
+    // clang-format off
+    QTest::newRow("2: a mismatch in Edit5 ends it before Edit6") << Fractional << 2 << TChanges{{Edit5, "13"}, {Edit6, "x"}} << "Form3";
+    QTest::newRow("2: Edit6 is read after a right Edit5") << Fractional << 2 << TChanges{{Edit6, "x"}, {Edit9, "y"}} << unreadable("x");
+    QTest::newRow("3: x1 before a1") << Fractional << 3 << TChanges{{Edit12, "x"}, {Edit7, "y"}} << unreadable("x");
+    QTest::newRow("3: a1 before k1") << Fractional << 3 << TChanges{{Edit7, "y"}, {Edit9, "z"}} << unreadable("y");
+    QTest::newRow("3: k1 before x2") << Fractional << 3 << TChanges{{Edit9, "z"}, {Edit13, "w"}} << unreadable("z");
+    QTest::newRow("3: x2 before a2") << Fractional << 3 << TChanges{{Edit13, "w"}, {Edit8, "v"}} << unreadable("w");
+    QTest::newRow("3: a2 before k2") << Fractional << 3 << TChanges{{Edit8, "v"}, {Edit10, "u"}} << unreadable("v");
+    QTest::newRow("4: the division by Edit16 before Edit13 is read") << Fractional << 4 << TChanges{{Edit16, "0"}, {Edit13, "x"}} << "Division by zero";
+    QTest::newRow("4: Edit13 before Edit12") << Fractional << 4 << TChanges{{Edit13, "x"}, {Edit12, "y"}} << unreadable("x");
+    QTest::newRow("5: Edit19 is read before the guard on the remainder") << Fractional << 5 << TChanges{{Edit15, "36"}, {Edit19, "x"}} << unreadable("x");
+    QTest::newRow("5: Edit17 is not read once the guard ends it") << Fractional << 5 << TChanges{{Edit15, "36"}, {Edit17, "x"}} << "nothing";
+    QTest::newRow("5: Edit18 is not read once the guard ends it") << Fractional << 5 << TChanges{{Edit15, "36"}, {Edit18, "x"}} << "nothing";
+    QTest::newRow("5: Edit17 before Edit18 past the guard") << Fractional << 5 << TChanges{{Edit17, "x"}, {Edit18, "y"}} << unreadable("x");
+    QTest::newRow("6: a mismatch in Edit20 ends it before Edit21") << Reducing << 6 << TChanges{{Edit20, "9"}, {Edit21, "x"}} << "nothing";
+    QTest::newRow("6: a mismatch in Edit21 ends it before Edit22") << Reducing << 6 << TChanges{{Edit21, "9"}, {Edit22, "x"}} << "nothing";
+    QTest::newRow("6: Edit21 is read after a right Edit20") << Reducing << 6 << TChanges{{Edit21, "x"}, {Edit22, "y"}} << unreadable("x");
+    // clang-format on
+}
+
+void TestTrainer::readingOrder() {
+    QFETCH(const TWorkedExample*, example);
+    QFETCH(int, step);
+    QFETCH(TChanges, changes);
+    QFETCH(QString, outcome);
+    TTrainer trainer = TrainerOn(*example);
+    QVERIFY(ReachStepWith(trainer, *example, step, changes));
+    const TTrainerScreen before = trainer.Screen();
+    QCOMPARE(Outcome(trainer, example->Steps[std::size_t(step - 1)].Button), outcome);
     QVERIFY(trainer.Screen() == before);
 }
 
