@@ -8,12 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-    cmake ninja-build g++ clang-14 libclang-rt-14-dev clang-format clang-tidy
+    cmake ninja-build g++ clang libclang-rt-dev clang-format clang-tidy
     qt6-base-dev libxcb1-dev pkgconf
     fonts-liberation2
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev
-    xvfb xdotool lintian man-db file
+    xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland
+    lintian man-db file
 )
 
 install_missing() {

@@ -97,8 +97,9 @@ std::optional<std::uint32_t> ReadUnsigned(std::string_view digits, int base) {
     if (digits.empty())
         return std::nullopt;
     std::uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+    const char* first = &digits.front();
+    const char* end = first + digits.size();
+    const auto [stop, error] = std::from_chars(first, end, value, base);
     if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;

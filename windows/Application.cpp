@@ -22,6 +22,11 @@ QString ApplicationTitle(const QString& programFile) {
     return name.left(first) + name.mid(first).toLower();
 }
 
+void PreferX11Platform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 TTrainerApplication::TTrainerApplication(const QString& title) : title(title) {
     QApplication::setWindowIcon(ApplicationIcon());
     // The design's font for everything the program shows, its message boxes included.

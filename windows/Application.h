@@ -17,6 +17,11 @@ class TSecondaryWindow;
 // anything from the first "." on, every letter after the first in lower case.
 QString ApplicationTitle(const QString& programFile);
 
+// On a Wayland desktop a program can neither place its windows nor keep them off the task bar, so
+// the trainer asks Qt for X11 (XWayland there) and for Wayland only where X11 is not to be had. A
+// platform the user chose stands. Call before the application object is made.
+void PreferX11Platform();
+
 // The six windows of the program, created at start in the order Form1 to Form6 with the main window
 // first and the other five hidden, and destroyed together at the end.
 class TTrainerApplication : public QObject, public TForm1Host {

@@ -1,5 +1,7 @@
 #include "Boxes.h"
 
+#include "Look.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -9,7 +11,8 @@
 namespace {
 
 // A box kept on its owner, so that it never falls behind the main window, but centred on the
-// screen rather than over the owner. Its size is final only once it is shown.
+// screen's available area rather than over the owner, and moved onto it where it is larger (a long
+// pasted text). Its size is final only once it is shown.
 class TCentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -19,9 +22,10 @@ protected:
         QMessageBox::showEvent(event);
         const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
         if (screen) {
+            const QRect available = screen->availableGeometry();
             QRect frame = frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            move(frame.topLeft());
+            frame.moveCenter(available.center());
+            move(Look::FittedFrame(frame, available).topLeft());
         }
     }
 };

@@ -1,10 +1,14 @@
 #include "Look.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QMargins>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Look {
 
@@ -45,17 +49,36 @@ void StyleWindow(QWidget& window) {
     window.setFont(Font(11));
 }
 
+QRect FittedFrame(const QRect& designed, const QRect& available) {
+    QRect frame = designed;
+    frame.setWidth(std::min(frame.width(), available.width()));
+    frame.setHeight(std::min(frame.height(), available.height()));
+    if (frame.right() > available.right())
+        frame.moveRight(available.right());
+    if (frame.bottom() > available.bottom())
+        frame.moveBottom(available.bottom());
+    if (frame.left() < available.left())
+        frame.moveLeft(available.left());
+    if (frame.top() < available.top())
+        frame.moveTop(available.top());
+    return frame;
+}
+
 void TOuterGeometry::Apply(QWidget& window) {
-    const QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    const int frameWidth = frame.left() + frame.right();
-    const int frameHeight = frame.top() + frame.bottom();
-    if (frameWidth == appliedFrameWidth && frameHeight == appliedFrameHeight)
+    if (settled)
         return;
-    appliedFrameWidth = frameWidth;
-    appliedFrameHeight = frameHeight;
+    const QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    // Without a window manager the frame stays empty, and what was applied before the show holds.
+    settled = window.isVisible() && !frame.isNull();
+    if (frame == applied)
+        return;
+    applied = frame;
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect outer = screen ? FittedFrame(designed, screen->availableGeometry()) : designed;
     // move() places the frame; resize() sets the client area inside it.
-    window.move(left, top);
-    window.resize(width - frameWidth, height - frameHeight);
+    window.move(outer.topLeft());
+    window.resize(outer.width() - frame.left() - frame.right(),
+                  outer.height() - frame.top() - frame.bottom());
 }
 
 } // namespace Look

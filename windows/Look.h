@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -31,19 +33,24 @@ void Colour(QWidget& control, const QColor& text, const QColor& ground = {});
 // Background, default font and text colour of a window of the program.
 void StyleWindow(QWidget& window);
 
+// The designed outer frame of a window moved the least that brings it wholly into the available
+// area, and cut to that area's size where it is larger. A frame that fits stays exactly as designed.
+QRect FittedFrame(const QRect& designed, const QRect& available);
+
 // Places a top-level window by its outer frame and gives it its outer size, title bar and borders
-// included, once the window manager has told the frame's size; without a window manager there is none.
+// included, fitted to the screen's available area. The window manager tells the frame's size only
+// once it has framed the shown window; the designed geometry is applied then, once. What the pupil
+// does with the window afterwards, moving, maximising, restoring it, is the pupil's.
 class TOuterGeometry {
 public:
-    TOuterGeometry(int left, int top, int width, int height)
-        : left(left), top(top), width(width), height(height) {}
-    // Call before the first show and whenever the window moves: it acts only when the frame changed.
+    TOuterGeometry(int left, int top, int width, int height) : designed(left, top, width, height) {}
+    // Call before the first show, and at every show and move until the frame is known.
     void Apply(QWidget& window);
 
 private:
-    int left, top, width, height;
-    int appliedFrameWidth = -1;
-    int appliedFrameHeight = -1;
+    QRect designed;
+    QMargins applied{-1, -1, -1, -1};
+    bool settled = false;
 };
 
 } // namespace Look

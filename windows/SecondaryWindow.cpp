@@ -1,7 +1,7 @@
 #include "SecondaryWindow.h"
 
 #include "Pictures.h"
-#include "TaskBar.h"
+#include "WindowManager.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -61,8 +61,14 @@ bool TSecondaryWindow::event(QEvent* event) {
         // The first paint after a show comes once the window manager has mapped the window.
         if (askForTaskBarState) {
             askForTaskBarState = false;
-            KeepOffTaskBar(*this);
+            SetSkipTaskBar(*this, !isMinimized());
+            if (windowTitle().isEmpty())
+                ClearTitle(*this);
         }
+        break;
+    case QEvent::WindowStateChange:
+        // Minimised, the window needs its task-bar button: nothing else on the screen brings it back.
+        SetSkipTaskBar(*this, !isMinimized());
         break;
     default: break;
     }

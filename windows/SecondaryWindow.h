@@ -42,6 +42,6 @@ protected:
 
 private:
     Look::TOuterGeometry outerGeometry;
-    bool askForTaskBarState = false;
+    bool askForTaskBarState = false; // and for an empty title, where the caption is empty
     bool prepared = false;
 };

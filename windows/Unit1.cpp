@@ -77,6 +77,8 @@ QWidget* NewControl(TElementKind kind, QWidget& canvas) {
 
 } // namespace
 
+TForm1::TForm1(TForm1Host& host) : TForm1(host, [] { return DrawExercise(); }) {}
+
 TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), trainer(std::move(draw)) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Тренажер \"Кварзин\""));
@@ -87,10 +89,10 @@ TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), trainer(std
     auto* scroll = new QScrollArea(this);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false); // beyond the canvas the window shows
     // The canvas joins the window before its controls are made, so that they are made with the
     // window's font and palette rather than laid out anew when it joins.
-    auto* canvas = new QWidget;
-    canvas->setFixedSize(Form1ContentSize());
+    canvas = new QWidget;
     canvas->setFont(FontOf(Form1CanvasStyle()));
     scroll->setWidget(canvas);
     setCentralWidget(scroll);
@@ -110,6 +112,8 @@ TForm1::~TForm1() {
 void TForm1::CreateMenu() {
     QMenuBar* menu = menuBar();
     menu->setObjectName("MainMenu1");
+    // A desktop's global menu shows only submenus: three plain items would be shown nowhere.
+    menu->setNativeMenuBar(false);
     const auto addItem = [&](const char* name, const QString& text, void (TForm1::*handler)()) {
         QAction* item = menu->addAction(text);
         item->setObjectName(name);
@@ -166,9 +170,25 @@ void TForm1::Present() {
         PresentText(info);
         Control(info.Element)->setVisible(screen.IsVisible(info.Element));
     }
+    FitScrollRange();
     // A box focused by a check, or at the start, gets the focus with its whole text selected.
     if (wanted && focusWidget() != Control(*wanted))
         Control(*wanted)->setFocus(Qt::TabFocusReason);
+}
+
+// The scroll range reaches to the right and bottom edges of the controls shown, with no margin of
+// its own, as the design's automatic scrolling did: scroll bars appear only where a control would
+// be cut off.
+void TForm1::FitScrollRange() {
+    QSize extent(0, 0);
+    for (const TElementInfo& info : Elements()) {
+        if (trainer.Screen().IsVisible(info.Element)) {
+            const QRect place = Control(info.Element)->geometry();
+            extent = extent.expandedTo({place.right() + 1, place.bottom() + 1});
+        }
+    }
+    if (canvas->size() != extent)
+        canvas->setFixedSize(extent);
 }
 
 // A focused control that is about to be hidden hands the focus to the window itself: Qt would

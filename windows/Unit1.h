@@ -26,8 +26,9 @@ class QPushButton;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(
-        TForm1Host& host, TTrainer::TDraw draw = [] { return DrawExercise(); });
+    // The exercises come from the clock-seeded draw, or from the draw given (tests set their own).
+    explicit TForm1(TForm1Host& host);
+    TForm1(TForm1Host& host, TTrainer::TDraw draw);
     ~TForm1() override;
 
     TTrainer& Trainer() { return trainer; }
@@ -55,6 +56,7 @@ private:
     void CreateControls(QWidget& canvas);
     QWidget* CreateControl(const struct TControlPlace& place, QWidget& canvas);
     void ParkFocusOfHiddenControl();
+    void FitScrollRange();
     void GivePendingFont(TElement element);
     void PresentText(const TElementInfo& info);
     std::optional<TElement> ElementOf(const QWidget* control) const;
@@ -67,6 +69,7 @@ private:
 
     TForm1Host& host;
     TTrainer trainer;
+    QWidget* canvas = nullptr; // inside the scroll area: the controls' parent
     std::array<QWidget*, ElementCount> controls{};
     std::array<bool, ElementCount> labelUnsized{};
     std::array<std::optional<QFont>, ElementCount> pendingFont{};

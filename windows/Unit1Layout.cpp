@@ -10,7 +10,9 @@ using enum TElement;
 
 const TControlStyle SilverNumber{24, false, Look::Teal, Look::Silver, {}};
 const TControlStyle ScrollBarNumber{24, false, Look::Teal, Look::ScrollBar, {}};
-const TControlStyle Sign{24, false, Look::Teal, {}, {}};
+// A label without a ground of its own is painted in the window's colour, so that a sign stays
+// readable where a two-digit denominator reaches under it.
+const TControlStyle Sign{24, false, Look::Teal, Look::BtnFace, {}};
 const TControlStyle Prompt{11, true, Look::Green, {}, {}};
 const TControlStyle LargeBox{19, false, Look::Green, {}, {41, 32}};
 const TControlStyle FactorBox{13, false, Look::Red, {}, {25, 24}};
@@ -89,15 +91,4 @@ const TControlStyle& Form1CanvasStyle() {
 
 std::span<const TControlPlace> Form1Layout() {
     return Layout;
-}
-
-QSize Form1ContentSize() {
-    constexpr int margin = 8;
-    int right = 0;
-    int bottom = 0;
-    for (const TControlPlace& place : Layout) {
-        right = std::max(right, place.Position.x() + place.Style->Size.width());
-        bottom = std::max(bottom, place.Position.y() + place.Style->Size.height());
-    }
-    return {right + margin, bottom + margin};
 }

@@ -34,6 +34,3 @@ std::span<const TControlPlace> Form1Layout();
 
 // The style of the large entry boxes, most of the controls: the canvas carries its font for them.
 const TControlStyle& Form1CanvasStyle();
-
-// The area the controls cover, with a margin: below this client size scroll bars appear.
-QSize Form1ContentSize();

@@ -176,8 +176,9 @@ void Click(TTrainer& trainer, TElement button) {
         if (request == TWindowRequest::MissingEntryMessage) {
             TTrainerScreen expected = before;
             const auto focused = trainer.Screen().Focused();
-            Require(focused && trainer.Screen().IsEmpty(*focused),
-                    "the missing-entry focus is not on an empty box");
+            if (!focused)
+                Fail("the missing-entry message left no box with the focus");
+            Require(trainer.Screen().IsEmpty(*focused), "the missing-entry focus is not on an empty box");
             expected.Focus(*focused);
             Require(trainer.Screen() == expected, "the missing-entry message changed more than the focus");
         }

@@ -373,7 +373,9 @@ void TestTrainer::readingOrder_data() {
     QTest::addColumn<QString>("outcome");
     const TWorkedExample* const Fractional = &FractionalSum;
     const TWorkedExample* const Reducing = &ReducibleSum;
-    const auto unreadable = [](const char* text) { return QString("'%1' is not a valid integer value").arg(text); };
+    const auto unreadable = [](const char* text) {
+        return QString("'%1' is not a valid integer value").arg(text);
+    };
     // clang-format off
     QTest::newRow("2: a mismatch in Edit5 ends it before Edit6") << Fractional << 2 << TChanges{{Edit5, "13"}, {Edit6, "x"}} << "Form3";
     QTest::newRow("2: Edit6 is read after a right Edit5") << Fractional << 2 << TChanges{{Edit6, "x"}, {Edit9, "y"}} << unreadable("x");

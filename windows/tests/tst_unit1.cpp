@@ -104,6 +104,8 @@ void TestUnit1::windowAndMenu() {
         items << action->objectName() + " " + action->text();
     }
     QCOMPARE(items, QStringList({"N1 Про програму", "N2 Автор", "N3 Вихід"}));
+    // In the window, also on a desktop with a global menu bar.
+    QVERIFY(!form->menuBar()->isNativeMenuBar());
 }
 
 void TestUnit1::typedCharacters_data() {
@@ -336,9 +338,15 @@ void TestUnit1::scrollBarsWhenSmallerThanTheContents() {
     auto* scroll = form->findChild<QScrollArea*>();
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    // The range covers the controls shown, no more: at the start step 1 ends at x = 328.
     form->resize(500, 200);
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QCOMPARE(scroll->widget()->size(), QSize(328, 265));
+    QVERIFY(PassSteps(form->Trainer(), FractionalSum, 2));
+    form->Present();
     QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
-    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(scroll->widget()->width(), 617);    // Edit13 at 576, 41 wide
     QCOMPARE(Box(Edit1)->size(), QSize(41, 32)); // the controls keep their places and sizes
 }
 

@@ -1,4 +1,4 @@
-#include "TaskBar.h"
+#include "WindowManager.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -22,14 +22,21 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+// The X11 connection of a shown window, or null. Other platforms may offer the X11 interface too
+// (offscreen does), without a connection.
+xcb_connection_t* ConnectionOf(const QWidget& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != "xcb" || !x11 || !window.isVisible())
+        return nullptr;
+    return x11->connection();
+}
+
 } // namespace
 
-void KeepOffTaskBar(QWidget& window) {
-    // Other platforms may offer the X11 interface too (offscreen does), without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != "xcb" || !x11 || !x11->connection() || !window.isVisible())
+void SetSkipTaskBar(QWidget& window, bool skip) {
+    xcb_connection_t* connection = ConnectionOf(window);
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskBar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
@@ -41,12 +48,27 @@ void KeepOffTaskBar(QWidget& window) {
     message.format = 32;
     message.window = xcb_window_t(window.winId());
     message.type = state;
-    message.data.data32[0] = 1; // _NET_WM_STATE_ADD
+    message.data.data32[0] = skip ? 1 : 0; // _NET_WM_STATE_ADD or _NET_WM_STATE_REMOVE
     message.data.data32[1] = skipTaskBar;
     message.data.data32[3] = 1; // from a normal application
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+void ClearTitle(QWidget& window) {
+    xcb_connection_t* connection = ConnectionOf(window);
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window.winId());
+    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+    for (const char* name : {"_NET_WM_NAME", "_NET_WM_VISIBLE_NAME"})
+        if (const xcb_atom_t property = Atom(connection, name);
+            property != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, utf8, 8, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
     xcb_flush(connection);
 }

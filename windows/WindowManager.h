@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// What the program asks of an X11 window manager that Qt has no call for. On other platforms, and
+// for a window that is not shown, these do nothing.
+
+// The program has one task-bar entry, its main window's: the secondary windows ask for
+// _NET_WM_STATE_SKIP_TASKBAR. The state is dropped when a window is hidden, so it is asked for again
+// at every show, once the window manager has mapped the window; and a minimised window gives it up,
+// so that its task-bar button can bring it back.
+void SetSkipTaskBar(QWidget& window, bool skip);
+
+// An empty title for a window whose caption is empty: Qt's X11 layer would otherwise name the
+// window after the application, and the title bar would read "trainer".
+void ClearTitle(QWidget& window);

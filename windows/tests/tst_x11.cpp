@@ -1,0 +1,161 @@
+// The windows on a real X display under a window manager (openbox), on the screens pupils have: the
+// CMake file runs this under under-x11.sh at several sizes and scale factors.
+
+#include "Application.h"
+#include "Look.h"
+#include "SecondaryWindow.h"
+#include "Unit1.h"
+#include "Unit4.h"
+
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// A property of a window as xprop reads it, "NAME(TYPE) = value".
+QString Property(const QWidget& window, const char* name) {
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window.winId()), name});
+    xprop.waitForFinished();
+    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+}
+
+bool OnTaskBar(const QWidget& window) {
+    return !Property(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+void Wmctrl(const QWidget& window, const QString& action) {
+    QProcess::execute("wmctrl", {"-i", "-r", QString::number(window.winId()), "-b", action});
+}
+
+// Where the window manager framed the window has settled once the frame has a size.
+bool Framed(const QWidget& window) {
+    return QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); });
+}
+
+// At a fractional scale, logical pixels are rounded to the screen's: a pixel either way.
+bool Scaled() {
+    return qGuiApp->devicePixelRatio() != 1.0;
+}
+
+bool Near(const QRect& a, const QRect& b) {
+    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
+           std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+}
+
+} // namespace
+
+class TestX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void windowsAtTheirPlaces_data();
+    void windowsAtTheirPlaces();
+    void congratulationHasAnEmptyTitle();
+    void minimisedWindowHasATaskBarButton();
+    void maximiseAndRestoreKeepTheSize();
+
+private:
+    std::unique_ptr<TTrainerApplication> windows;
+};
+
+void TestX11::init() {
+    windows = std::make_unique<TTrainerApplication>("trainer");
+    windows->Start();
+    QVERIFY(QTest::qWaitForWindowExposed(windows->Form1()));
+    QVERIFY(Framed(*windows->Form1()));
+}
+
+void TestX11::cleanup() {
+    windows.reset();
+}
+
+void TestX11::windowsAtTheirPlaces_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("designed");
+    QTest::newRow("Form1") << "Form1" << QRect(203, 176, 1004, 365);
+    QTest::newRow("Form2") << "Form2" << QRect(253, 216, 564, 299);
+    QTest::newRow("Form3") << "Form3" << QRect(287, 214, 477, 264);
+    QTest::newRow("Form4") << "Form4" << QRect(292, 215, 478, 280);
+    QTest::newRow("Form5") << "Form5" << QRect(299, 234, 473, 244);
+    QTest::newRow("Form6") << "Form6" << QRect(277, 222, 557, 271);
+}
+
+// Where the design fits the screen's available area, exactly there; elsewhere moved the least onto it,
+// and no larger than it.
+void TestX11::windowsAtTheirPlaces() {
+    QFETCH(QString, window);
+    QFETCH(QRect, designed);
+    QWidget* shown = windows->Form1();
+    for (TSecondary which : SecondaryWindows)
+        if (window == WindowName(which)) {
+            windows->ShowSecondary(which);
+            shown = windows->Secondary(which);
+        }
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(Framed(*shown));
+    const QRect available = shown->screen()->availableGeometry();
+    const QRect expected = Look::FittedFrame(designed, available);
+    QTRY_VERIFY2(Near(shown->frameGeometry(), expected),
+                 qPrintable(QDebug::toString(shown->frameGeometry()) + " on " + QDebug::toString(available)));
+    if (available.contains(designed) && !Scaled())
+        QCOMPARE(shown->frameGeometry(), designed);
+}
+
+void TestX11::congratulationHasAnEmptyTitle() {
+    windows->ShowSecondary(TSecondary::Form4);
+    QWidget& form4 = *windows->Form4();
+    QVERIFY(QTest::qWaitForWindowExposed(&form4));
+    QTRY_COMPARE(Property(form4, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) =");
+    QTRY_COMPARE(Property(form4, "WM_NAME"), "WM_NAME(STRING) =");
+    // Its neighbours keep their captions.
+    windows->ShowSecondary(TSecondary::Form5);
+    QTRY_COMPARE(Property(*windows->Secondary(TSecondary::Form5), "_NET_WM_NAME"),
+                 "_NET_WM_NAME(UTF8_STRING) = \"Автор\"");
+}
+
+// A secondary window stays off the task bar, but a minimised one needs its button to come back.
+void TestX11::minimisedWindowHasATaskBarButton() {
+    TSecondaryWindow& help = *windows->Secondary(TSecondary::Form2);
+    windows->ShowSecondary(TSecondary::Form2);
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QTRY_VERIFY(!OnTaskBar(help));
+    help.showMinimized();
+    QTRY_VERIFY(OnTaskBar(help));
+    windows->ShowSecondary(TSecondary::Form2);
+    QTRY_VERIFY(!help.isMinimized());
+    QTRY_VERIFY(!OnTaskBar(help));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&help));
+    QVERIFY(OnTaskBar(*windows->Form1()));
+}
+
+void TestX11::maximiseAndRestoreKeepTheSize() {
+    QWidget& form1 = *windows->Form1();
+    const QRect before = form1.geometry();
+    Wmctrl(form1, "add,maximized_vert,maximized_horz");
+    QTRY_VERIFY(form1.isMaximized());
+    Wmctrl(form1, "remove,maximized_vert,maximized_horz");
+    QTRY_VERIFY(!form1.isMaximized());
+    QTRY_VERIFY2(Scaled() ? Near(form1.geometry(), before) : form1.geometry() == before,
+                 qPrintable(QDebug::toString(form1.geometry()) + " was " + QDebug::toString(before)));
+    // A move by the pupil stays too, also when the window is shown again.
+    const QPoint designed = form1.frameGeometry().topLeft();
+    QProcess::execute("wmctrl", {"-i", "-r", QString::number(form1.winId()), "-e",
+                                 QString("0,%1,%2,-1,-1").arg(designed.x() - 10).arg(designed.y() - 10)});
+    QTRY_VERIFY(form1.frameGeometry().topLeft() != designed);
+    QTest::qWait(200);
+    const QPoint moved = form1.frameGeometry().topLeft();
+    form1.hide();
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    QTest::qWait(200);
+    QCOMPARE(form1.frameGeometry().topLeft(), moved);
+}
+
+QTEST_MAIN(TestX11)
+#include "tst_x11.moc"
