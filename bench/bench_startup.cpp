@@ -1,10 +1,14 @@
 // Time to the main window's first paint, and peak memory, of the trainer started as the program
-// starts it (all six windows created, the main one shown) beside a bare Qt reference: a main window
-// with a three-item menu bar and one label. Each start is a process of its own, offscreen.
-//   bench_startup [rounds]     runs both kinds in turns and prints the medians and the ratios
-//   bench_startup trainer|bare one start; prints "<microseconds to first paint> <peak KiB>"
+// starts it (all six windows created, the main one shown) beside two bare Qt references: a main
+// window with a three-item menu bar and one label, of the trainer's client size ("bare"), and the
+// same placed and sized by its outer frame as the trainer is ("bare-outer"). Each start is a
+// process of its own, on the platform given: offscreen by default, or xcb on the X display at hand
+// (bench/bench-x11.sh runs it under Xvfb with and without a window manager).
+//   bench_startup [rounds] [platform]          runs the kinds in turns, prints medians and ratios
+//   bench_startup trainer|bare|bare-outer [platform]   one start: "<µs to first paint> <peak KiB>"
 
 #include "Application.h"
+#include "Look.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -45,15 +49,32 @@ private:
     TClock::time_point start;
 };
 
+// Applies the outer geometry at the show and the moves after it, as the trainer's windows do.
+class TOuterFollower : public QObject {
+public:
+    explicit TOuterFollower(Look::TOuterGeometry& outer) : outer(outer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+            outer.Apply(*static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Look::TOuterGeometry& outer;
+};
+
 long PeakKibibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
 
-int StartOnce(int argc, char* argv[], bool trainer) {
+int StartOnce(int argc, char* argv[], const std::string& kind, const char* platform) {
+    const bool trainer = kind == "trainer";
     const TClock::time_point start = TClock::now();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform);
     QApplication application(argc, argv);
     TFirstPaint firstPaint(start);
     std::unique_ptr<TTrainerApplication> windows;
@@ -71,6 +92,11 @@ int StartOnce(int argc, char* argv[], bool trainer) {
         bare->setCentralWidget(new QLabel(QStringLiteral("Перетворіть кожен з дробів")));
         bare->resize(1004, 365);
         watched = bare.get();
+        if (kind == "bare-outer") {
+            static Look::TOuterGeometry outer(203, 176, 1004, 365);
+            outer.Apply(*bare);
+            bare->installEventFilter(new TOuterFollower(outer));
+        }
     }
     watched->installEventFilter(&firstPaint);
     if (windows)
@@ -87,8 +113,8 @@ struct TStart {
     long Kibibytes;
 };
 
-TStart Run(const char* self, const char* kind) {
-    const std::string command = std::string("'") + self + "' " + kind + " 2>/dev/null";
+TStart Run(const char* self, const char* kind, const char* platform) {
+    const std::string command = std::string("'") + self + "' " + kind + " " + platform + " 2>/dev/null";
     FILE* child = popen(command.c_str(), "r");
     TStart start{-1, -1};
     if (child) {
@@ -104,28 +130,31 @@ template <typename T> T Median(std::vector<T> values) {
     return values[values.size() / 2];
 }
 
-int Compare(const char* self, int rounds) {
-    std::vector<long long> trainerTimes, bareTimes;
-    std::vector<long> trainerMemory, bareMemory;
+int Compare(const char* self, int rounds, const char* platform) {
+    const char* const kinds[] = {"trainer", "bare", "bare-outer"};
+    std::vector<long long> times[3];
+    std::vector<long> memory[3];
     for (int round = 0; round < rounds; ++round) {
-        const TStart trainer = Run(self, "trainer");
-        const TStart bare = Run(self, "bare");
-        if (trainer.Microseconds < 0 || bare.Microseconds < 0) {
-            std::fprintf(stderr, "bench_startup: a start failed\n");
-            return 1;
+        for (int kind = 0; kind < 3; ++kind) {
+            const TStart start = Run(self, kinds[kind], platform);
+            if (start.Microseconds < 0) {
+                std::fprintf(stderr, "bench_startup: a start failed\n");
+                return 1;
+            }
+            times[kind].push_back(start.Microseconds);
+            memory[kind].push_back(start.Kibibytes);
         }
-        trainerTimes.push_back(trainer.Microseconds);
-        bareTimes.push_back(bare.Microseconds);
-        trainerMemory.push_back(trainer.Kibibytes);
-        bareMemory.push_back(bare.Kibibytes);
     }
-    const double time = double(Median(trainerTimes)), bareTime = double(Median(bareTimes));
-    const double memory = double(Median(trainerMemory)), bareMem = double(Median(bareMemory));
-    std::printf("%d starts each, medians\n", rounds);
-    std::printf("%-22s %12s %14s\n", "", "first paint", "peak memory");
-    std::printf("%-22s %9.1f ms %10.1f MiB\n", "trainer", time / 1000, memory / 1024);
-    std::printf("%-22s %9.1f ms %10.1f MiB\n", "bare Qt main window", bareTime / 1000, bareMem / 1024);
-    std::printf("%-22s %12.3f %14.3f\n", "ratio", time / bareTime, memory / bareMem);
+    std::printf("%d starts each on %s, interleaved, medians\n", rounds, platform);
+    std::printf("%-34s %12s %14s\n", "", "first paint", "peak memory");
+    const char* const names[] = {"trainer", "bare Qt main window", "bare, the trainer's outer size"};
+    for (int kind = 0; kind < 3; ++kind)
+        std::printf("%-34s %9.1f ms %10.1f MiB\n", names[kind], double(Median(times[kind])) / 1000,
+                    double(Median(memory[kind])) / 1024);
+    for (int kind = 1; kind < 3; ++kind)
+        std::printf("ratio to the %-21s %12.3f %14.3f\n", kind == 1 ? "bare window" : "same-size bare",
+                    double(Median(times[0])) / double(Median(times[kind])),
+                    double(Median(memory[0])) / double(Median(memory[kind])));
     return 0;
 }
 
@@ -133,7 +162,8 @@ int Compare(const char* self, int rounds) {
 
 int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "trainer" || mode == "bare")
-        return StartOnce(argc, argv, mode == "trainer");
-    return Compare(argv[0], mode.empty() ? 21 : std::max(1, std::atoi(mode.c_str())));
+    const char* platform = argc > 2 ? argv[2] : "offscreen";
+    if (mode == "trainer" || mode == "bare" || mode == "bare-outer")
+        return StartOnce(argc, argv, mode, platform);
+    return Compare(argv[0], mode.empty() ? 21 : std::max(1, std::atoi(mode.c_str())), platform);
 }

@@ -63,7 +63,7 @@ bool TSecondaryWindow::event(QEvent* event) {
             askForTaskBarState = false;
             SetSkipTaskBar(*this, !isMinimized());
             if (windowTitle().isEmpty())
-                ClearTitle(*this);
+                BlankTitle(*this);
         }
         break;
     case QEvent::WindowStateChange:

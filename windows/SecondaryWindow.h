@@ -42,6 +42,6 @@ protected:
 
 private:
     Look::TOuterGeometry outerGeometry;
-    bool askForTaskBarState = false; // and for an empty title, where the caption is empty
+    bool askForTaskBarState = false; // and for a blank title, where the caption is empty
     bool prepared = false;
 };

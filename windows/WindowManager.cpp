@@ -58,17 +58,16 @@ void SetSkipTaskBar(QWidget& window, bool skip) {
     xcb_flush(connection);
 }
 
-void ClearTitle(QWidget& window) {
+void BlankTitle(QWidget& window) {
     xcb_connection_t* connection = ConnectionOf(window);
     if (!connection)
         return;
     const auto id = xcb_window_t(window.winId());
-    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
-    for (const char* name : {"_NET_WM_NAME", "_NET_WM_VISIBLE_NAME"})
-        if (const xcb_atom_t property = Atom(connection, name);
-            property != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
-            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, utf8, 8, 0, nullptr);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
-                        nullptr);
+    const char blank[] = " ";
+    if (const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING"); utf8 != XCB_ATOM_NONE)
+        if (const xcb_atom_t name = Atom(connection, "_NET_WM_NAME"); name != XCB_ATOM_NONE)
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, name, utf8, 8, 1, blank);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 1,
+                        blank);
     xcb_flush(connection);
 }

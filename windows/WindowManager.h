@@ -11,6 +11,7 @@ class QWidget;
 // so that its task-bar button can bring it back.
 void SetSkipTaskBar(QWidget& window, bool skip);
 
-// An empty title for a window whose caption is empty: Qt's X11 layer would otherwise name the
-// window after the application, and the title bar would read "trainer".
-void ClearTitle(QWidget& window);
+// A blank title for a window whose caption is empty: Qt's X11 layer would name the window after the
+// application, and the title bar would read "trainer"; a window manager shows a name of nothing as
+// a name of its own ("Unnamed Window"). A single space shows as nothing everywhere.
+void BlankTitle(QWidget& window);

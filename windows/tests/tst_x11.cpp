@@ -56,7 +56,7 @@ private slots:
     void cleanup();
     void windowsAtTheirPlaces_data();
     void windowsAtTheirPlaces();
-    void congratulationHasAnEmptyTitle();
+    void congratulationHasABlankTitle();
     void minimisedWindowHasATaskBarButton();
     void maximiseAndRestoreKeepTheSize();
 
@@ -107,12 +107,12 @@ void TestX11::windowsAtTheirPlaces() {
         QCOMPARE(shown->frameGeometry(), designed);
 }
 
-void TestX11::congratulationHasAnEmptyTitle() {
+void TestX11::congratulationHasABlankTitle() {
     windows->ShowSecondary(TSecondary::Form4);
     QWidget& form4 = *windows->Form4();
     QVERIFY(QTest::qWaitForWindowExposed(&form4));
-    QTRY_COMPARE(Property(form4, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) =");
-    QTRY_COMPARE(Property(form4, "WM_NAME"), "WM_NAME(STRING) =");
+    QTRY_COMPARE(Property(form4, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \" \"");
+    QTRY_COMPARE(Property(form4, "WM_NAME"), "WM_NAME(STRING) = \" \"");
     // Its neighbours keep their captions.
     windows->ShowSecondary(TSecondary::Form5);
     QTRY_COMPARE(Property(*windows->Secondary(TSecondary::Form5), "_NET_WM_NAME"),
