@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for the trainer, builds it, and runs it or its tests.
+# Sets up a Debian 12 or 13 machine for the trainer, builds it, and runs it or its tests.
 #   ./build.sh run    build the release and start the trainer
 #   ./build.sh test   build the release, the sanitizer and the fuzzer builds and run every test in them,
 #                     the bounded fuzzing run included
