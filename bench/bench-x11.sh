@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The start-up benchmark where the pupil is: on X11, under a virtual X server alone and under the
-# openbox window manager, at the screen size of a classroom monitor.
+# The start-up benchmark offscreen, and where the pupil is: on X11, under a virtual X server alone and
+# under the openbox window manager; always on a classroom monitor's 1920 x 1080 screen.
 #   bench/bench-x11.sh [rounds]     (build/release must be built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}
 bench=build/release/bench/bench_startup
+
+echo "== offscreen, on a 1920 x 1080 screen"
+"$bench" "$rounds" "offscreen:configfile=$PWD/windows/tests/offscreen.json"
 
 echo "== X11, no window manager"
 displayfile=$(mktemp)

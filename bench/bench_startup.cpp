@@ -114,7 +114,7 @@ struct TStart {
 };
 
 TStart Run(const char* self, const char* kind, const char* platform) {
-    const std::string command = std::string("'") + self + "' " + kind + " " + platform + " 2>/dev/null";
+    const std::string command = std::string("'") + self + "' " + kind + " '" + platform + "' 2>/dev/null";
     FILE* child = popen(command.c_str(), "r");
     TStart start{-1, -1};
     if (child) {
