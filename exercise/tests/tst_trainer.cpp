@@ -50,6 +50,33 @@ QStringList Visible(const TTrainerScreen& screen) {
     return names;
 }
 
+// What a click came to: the failure's text, or the window the check asked for ("nothing" for none).
+QString Outcome(TTrainer& trainer, TElement button) {
+    try {
+        switch (trainer.Click(button)) {
+        case TWindowRequest::Nothing: return "nothing";
+        case TWindowRequest::MissingEntryMessage: return "message";
+        case TWindowRequest::ShowForm2: return "Form2";
+        case TWindowRequest::ShowForm3: return "Form3";
+        case TWindowRequest::ShowForm4: return "Form4";
+        }
+    } catch (const TFailure& failure) {
+        return QString::fromStdString(failure.Text());
+    }
+    return {};
+}
+
+// The step's check run on the example's own entries with the changes on top: what it came to, and
+// the screen left as it was.
+void CompareOutcome(const TWorkedExample& example, int step, const TChanges& changes,
+                    const QString& outcome) {
+    TTrainer trainer = TrainerOn(example);
+    QVERIFY(ReachStepWith(trainer, example, step, changes));
+    const TTrainerScreen before = trainer.Screen();
+    QCOMPARE(Outcome(trainer, example.Steps[std::size_t(step - 1)].Button), outcome);
+    QVERIFY(trainer.Screen() == before);
+}
+
 QString FailureOf(TTrainer& trainer, TElement button) {
     try {
         trainer.Click(button);
@@ -337,32 +364,8 @@ void TestTrainer::failures() {
     QFETCH(int, step);
     QFETCH(TChanges, changes);
     QFETCH(QString, text);
-    TTrainer trainer = TrainerOn(*example);
-    QVERIFY(ReachStepWith(trainer, *example, step, changes));
-    const TTrainerScreen before = trainer.Screen();
-    QCOMPARE(FailureOf(trainer, example->Steps[std::size_t(step - 1)].Button), text);
-    QVERIFY(trainer.Screen() == before);
+    CompareOutcome(*example, step, changes, text);
 }
-
-namespace {
-
-// What a click came to: the failure's text, or the window the check asked for ("nothing" for none).
-QString Outcome(TTrainer& trainer, TElement button) {
-    try {
-        switch (trainer.Click(button)) {
-        case TWindowRequest::Nothing: return "nothing";
-        case TWindowRequest::MissingEntryMessage: return "message";
-        case TWindowRequest::ShowForm2: return "Form2";
-        case TWindowRequest::ShowForm3: return "Form3";
-        case TWindowRequest::ShowForm4: return "Form4";
-        }
-    } catch (const TFailure& failure) {
-        return QString::fromStdString(failure.Text());
-    }
-    return {};
-}
-
-} // namespace
 
 // The checks read their boxes in a fixed order and stop where the design stops: a box that is not
 // read cannot fail. Each row spoils two boxes, and the outcome tells which one was read first.
@@ -401,11 +404,7 @@ void TestTrainer::readingOrder() {
     QFETCH(int, step);
     QFETCH(TChanges, changes);
     QFETCH(QString, outcome);
-    TTrainer trainer = TrainerOn(*example);
-    QVERIFY(ReachStepWith(trainer, *example, step, changes));
-    const TTrainerScreen before = trainer.Screen();
-    QCOMPARE(Outcome(trainer, example->Steps[std::size_t(step - 1)].Button), outcome);
-    QVERIFY(trainer.Screen() == before);
+    CompareOutcome(*example, step, changes, outcome);
 }
 
 void TestTrainer::laterStepsReadTheBoxesAgain() {
