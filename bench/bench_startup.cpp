@@ -93,7 +93,7 @@ int StartOnce(int argc, char* argv[], const std::string& kind, const char* platf
         bare->resize(1004, 365);
         watched = bare.get();
         if (kind == "bare-outer") {
-            static Look::TOuterGeometry outer(203, 176, 1004, 365);
+            static Look::TOuterGeometry outer(Design::Form1Frame);
             outer.Apply(*bare);
             bare->installEventFilter(new TOuterFollower(outer));
         }

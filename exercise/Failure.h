@@ -24,3 +24,12 @@ inline constexpr std::string_view HiddenFocusText = "Cannot focus a disabled or 
 
 // "'<text>' is not a valid integer value", the text of the entry box that could not be read.
 std::string NotAnIntegerText(std::string_view text);
+
+// The failure's text as the error box shows it: a full stop is added when the last character sorts
+// after ".", so after any letter or digit. In UTF-8 the last byte of any other character sorts after
+// it too, as that character does.
+inline std::string ErrorBoxText(std::string failureText) {
+    if (!failureText.empty() && static_cast<unsigned char>(failureText.back()) > '.')
+        failureText.push_back('.');
+    return failureText;
+}

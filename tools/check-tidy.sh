@@ -7,7 +7,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
 cd "$(dirname "$0")/.."
-folders=(exercise windows bench)
+folders=(exercise design windows bench)
 [ $# -eq 0 ] || folders=("$@")
 sources=()
 while IFS= read -r -d '' source; do

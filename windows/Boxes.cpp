@@ -1,5 +1,6 @@
 #include "Boxes.h"
 
+#include "Failure.h"
 #include "Look.h"
 
 #include <QGuiApplication>
@@ -42,16 +43,11 @@ void ShowBox(QWidget* owner, const QString& title, const QString& text, QMessage
 
 } // namespace
 
-QString ErrorBoxText(const QString& failureText) {
-    if (!failureText.isEmpty() && failureText.back() > QChar('.'))
-        return failureText + '.';
-    return failureText;
-}
-
 void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
     ShowBox(owner, title, text, QMessageBox::NoIcon);
 }
 
 void ShowErrorBox(QWidget* owner, const QString& title, const QString& failureText) {
-    ShowBox(owner, title, ErrorBoxText(failureText), QMessageBox::Critical);
+    ShowBox(owner, title, QString::fromStdString(ErrorBoxText(failureText.toStdString())),
+            QMessageBox::Critical);
 }

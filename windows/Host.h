@@ -1,28 +1,17 @@
 #pragma once
 
+#include "Design.h"
+
 #include <QString>
 
-#include <array>
-#include <cstdint>
-
 // The windows besides the main one, all created at start and only shown and hidden afterwards.
-enum class TSecondary : std::uint8_t {
-    Form2, // help on turning a mixed number into an improper fraction
-    Form3, // help on the least common multiple
-    Form4, // the congratulation dialog
-    Form5, // the author
-    Form6, // about the program
-};
-
-// All five, in the order the program creates them.
-inline constexpr std::array SecondaryWindows = {TSecondary::Form2, TSecondary::Form3, TSecondary::Form4,
-                                                TSecondary::Form5, TSecondary::Form6};
+using Design::SecondaryWindows;
+using Design::TSecondary;
 
 // The window's object name, "Form2" to "Form6".
-inline const char* WindowName(TSecondary window) {
-    static constexpr std::array<const char*, SecondaryWindows.size()> names = {"Form2", "Form3", "Form4",
-                                                                               "Form5", "Form6"};
-    return names[static_cast<std::size_t>(window)];
+inline QString WindowName(TSecondary window) {
+    const std::string_view name = Design::WindowDesign(window).Name;
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 // What the main window needs from the rest of the program. The application gives the real boxes

@@ -19,7 +19,7 @@ QFont Font(int pixelSize, bool bold) {
     if (const auto found = fonts.constFind(key); found != fonts.constEnd())
         return *found;
     QFont font;
-    font.setFamily("Liberation Sans");
+    font.setFamily(Text(Design::FontFamily));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     fonts.insert(key, font);
@@ -41,12 +41,12 @@ void Colour(QWidget& control, const QColor& text, const QColor& ground) {
 
 void StyleWindow(QWidget& window) {
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, BtnFace);
-    palette.setColor(QPalette::Button, BtnFace);
-    palette.setColor(QPalette::WindowText, WindowText);
+    palette.setColor(QPalette::Window, ToQColor(Design::BtnFace));
+    palette.setColor(QPalette::Button, ToQColor(Design::BtnFace));
+    palette.setColor(QPalette::WindowText, ToQColor(Design::WindowText));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    window.setFont(Font(11));
+    window.setFont(Font(Design::WindowFontSize));
 }
 
 QRect FittedFrame(const QRect& designed, const QRect& available) {

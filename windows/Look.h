@@ -1,29 +1,34 @@
 #pragma once
 
+#include "Design.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMargins>
 #include <QRect>
 #include <QString>
 
+#include <string_view>
+
 class QWidget;
 
 // The colours and fonts every window of the program shares.
 namespace Look {
 
-inline const QColor Teal{0, 128, 128};
-inline const QColor Green{0, 128, 0};
-inline const QColor Red{255, 0, 0};
-inline const QColor Silver{192, 192, 192};
-// System colours of the classic desktop scheme the program was designed on; Qt has no palette
-// roles for the scroll-bar and title-bar colours, so all four are fixed here.
-inline const QColor BtnFace{240, 240, 240};
-inline const QColor ScrollBar{200, 200, 200};
-inline const QColor ActiveCaption{153, 180, 209};
-inline const QColor WindowText{0, 0, 0};
+// A colour of the design; no colour is an invalid one, which keeps what a control inherits.
+inline QColor ToQColor(const Design::TRgb& rgb) {
+    return {rgb.Red, rgb.Green, rgb.Blue};
+}
+inline QColor ToQColor(const Design::TColour& colour) {
+    return colour ? ToQColor(*colour) : QColor();
+}
 
-// The design's "MS Sans Serif" at a character height in pixels. That font is not on Linux, and
-// fontconfig's silent fallback (DejaVu Sans) is too wide for the design; Liberation Sans fits.
+// A text of the design.
+inline QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The design's font at a character height in pixels.
 QFont Font(int pixelSize, bool bold = false);
 
 // Gives a control its text colour and, when valid, a ground of its own; an invalid colour keeps
@@ -43,7 +48,8 @@ QRect FittedFrame(const QRect& designed, const QRect& available);
 // does with the window afterwards, moving, maximising, restoring it, is the pupil's.
 class TOuterGeometry {
 public:
-    TOuterGeometry(int left, int top, int width, int height) : designed(left, top, width, height) {}
+    explicit TOuterGeometry(const Design::TRect& frame)
+        : designed(frame.Left, frame.Top, frame.Width, frame.Height) {}
     // Call before the first show, and at every show and move until the frame is known.
     void Apply(QWidget& window);
 

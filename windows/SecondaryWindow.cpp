@@ -7,16 +7,23 @@
 #include <QIcon>
 #include <QLabel>
 
-TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, TSecondary which, const QString& caption,
-                                   Look::TOuterGeometry geometry)
+TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, TSecondary which)
     // A window parented this way gets no transient-for hint: it may stand behind the main window
     // and it does not keep the program alive when the main window closes.
-    : QWidget(mainWindow, Qt::Window), outerGeometry(geometry) {
+    : QWidget(mainWindow, Qt::Window), design(Design::WindowDesign(which)), outerGeometry(design.Frame) {
     setObjectName(WindowName(which));
-    setWindowTitle(caption);
+    setWindowTitle(Look::Text(design.Caption));
     // A child window would take the main window's own icon; these carry the application's.
     setWindowIcon(ApplicationIcon());
     Look::StyleWindow(*this);
+    for (const Design::TLabelRow& row : design.Labels) {
+        auto* label = new QLabel(Look::Text(row.Text), this);
+        label->setObjectName(Look::Text(row.Name));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(Look::Font(row.PixelSize, row.Bold));
+        Look::Colour(*label, Look::ToQColor(row.Colour), Look::ToQColor(row.Background));
+        label->move(row.Position.X, row.Position.Y);
+    }
     outerGeometry.Apply(*this);
 }
 
@@ -26,17 +33,6 @@ void TSecondaryWindow::ShowAndActivate() {
     show();
     raise();
     activateWindow();
-}
-
-void TSecondaryWindow::AddLabels(std::span<const TLabelRow> rows) {
-    for (const TLabelRow& row : rows) {
-        auto* label = new QLabel(QString::fromUtf8(row.Text), this);
-        label->setObjectName(row.Name);
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(Look::Font(row.PixelSize, row.Bold));
-        Look::Colour(*label, row.Colour, row.Background);
-        label->move(row.Position);
-    }
 }
 
 // Labels size themselves to their text; measuring it loads the font, which can wait for the show.

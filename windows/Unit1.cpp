@@ -3,7 +3,6 @@
 #include "DigitFilter.h"
 #include "Failure.h"
 #include "Pictures.h"
-#include "Unit1Layout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,20 +22,15 @@ QString TextOf(TElement element, const TTrainerScreen& screen) {
     return QString::fromStdString(screen.Text(element));
 }
 
-QString NameOf(TElement element) {
-    const std::string_view name = Info(element).Name;
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
-QFont FontOf(const TControlStyle& style) {
+QFont FontOf(const Design::TControlStyle& style) {
     return Look::Font(style.PixelSize, style.Bold);
 }
 
 // Colours and size; the font comes with the first show (see Present).
-void StyleControl(QWidget& control, const TControlStyle& style) {
-    Look::Colour(control, style.Colour, style.Background);
-    if (!style.Size.isEmpty())
-        control.setFixedSize(style.Size);
+void StyleControl(QWidget& control, const Design::TControlStyle& style) {
+    Look::Colour(control, Look::ToQColor(style.Colour), Look::ToQColor(style.Background));
+    if (!style.Size.IsEmpty())
+        control.setFixedSize(style.Size.Width, style.Size.Height);
 }
 
 bool IsLabel(TElementKind kind) {
@@ -67,7 +61,7 @@ QWidget* NewControl(TElementKind kind, QWidget& canvas) {
     case TElementKind::Picture: {
         // The boy is drawn at natural size from the control's corner and cut at its edges.
         auto* picture = new QLabel(&canvas);
-        picture->setPixmap(RawPicture(":/pictures/boy", {109, 164}));
+        picture->setPixmap(RawPicture(":/pictures/boy", {Design::BoySize.Width, Design::BoySize.Height}));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }
@@ -81,7 +75,7 @@ TForm1::TForm1(TForm1Host& host) : TForm1(host, [] { return DrawExercise(); }) {
 
 TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), trainer(std::move(draw)) {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Тренажер \"Кварзин\""));
+    setWindowTitle(Look::Text(Design::Form1Caption));
     setWindowIcon(Form1Icon());
     Look::StyleWindow(*this);
     CreateMenu();
@@ -93,7 +87,7 @@ TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), trainer(std
     // The canvas joins the window before its controls are made, so that they are made with the
     // window's font and palette rather than laid out anew when it joins.
     canvas = new QWidget;
-    canvas->setFont(FontOf(Form1CanvasStyle()));
+    canvas->setFont(FontOf(Design::Form1CanvasStyle()));
     scroll->setWidget(canvas);
     setCentralWidget(scroll);
     CreateControls(*canvas);
@@ -114,32 +108,29 @@ void TForm1::CreateMenu() {
     menu->setObjectName("MainMenu1");
     // A desktop's global menu shows only submenus: three plain items would be shown nowhere.
     menu->setNativeMenuBar(false);
-    const auto addItem = [&](const char* name, const QString& text, void (TForm1::*handler)()) {
-        QAction* item = menu->addAction(text);
-        item->setObjectName(name);
-        connect(item, &QAction::triggered, this, handler);
-    };
-    addItem("N1", QStringLiteral("Про програму"), &TForm1::N1Click);
-    addItem("N2", QStringLiteral("Автор"), &TForm1::N2Click);
-    addItem("N3", QStringLiteral("Вихід"), &TForm1::N3Click);
+    for (const Design::TMenuItem& design : Design::Form1Menu()) {
+        QAction* item = menu->addAction(Look::Text(design.Text));
+        item->setObjectName(Look::Text(design.Name));
+        connect(item, &QAction::triggered, this, [this, opens = design.Opens] { MenuClick(opens); });
+    }
 }
 
 // Qt's focus chain follows creation order, so the controls are created in the layout's order,
 // which lists the boxes and buttons in the tab order.
 void TForm1::CreateControls(QWidget& canvas) {
     auto* filter = new TDigitFilter(this);
-    for (const TControlPlace& place : Form1Layout()) {
+    for (const Design::TControlPlace& place : Design::Form1Layout()) {
         const TElementKind kind = Info(place.Element).Kind;
         QWidget* control = NewControl(kind, canvas);
-        control->setObjectName(NameOf(place.Element));
+        control->setObjectName(Look::Text(Info(place.Element).Name));
         StyleControl(*control, *place.Style);
         // A control whose font is its canvas's inherits it: setting it anew would lay out its text again.
         if (const QFont font = FontOf(*place.Style); font != canvas.font())
             pendingFont[static_cast<std::size_t>(place.Element)] = font;
-        control->move(place.Position);
+        control->move(place.Position.X, place.Position.Y);
         controls[static_cast<std::size_t>(place.Element)] = control;
-        if (place.Accessible) {
-            const QString text = QString::fromUtf8(place.Accessible);
+        if (!place.Accessible.empty()) {
+            const QString text = Look::Text(place.Accessible);
             if (IsLabel(kind))
                 control->setAccessibleDescription(text);
             else
@@ -290,16 +281,12 @@ void TForm1::NewExercise() {
     Present();
 }
 
-void TForm1::N1Click() {
-    host.ShowSecondary(TSecondary::Form6);
-}
-
-void TForm1::N2Click() {
-    host.ShowSecondary(TSecondary::Form5);
-}
-
-void TForm1::N3Click() {
-    close();
+// "Про програму" and "Автор" open their windows; "Вихід" closes the main window, ending the program.
+void TForm1::MenuClick(std::optional<TSecondary> opens) {
+    if (opens)
+        host.ShowSecondary(*opens);
+    else
+        close();
 }
 
 bool TForm1::event(QEvent* event) {

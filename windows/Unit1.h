@@ -54,7 +54,6 @@ protected:
 private:
     void CreateMenu();
     void CreateControls(QWidget& canvas);
-    QWidget* CreateControl(const struct TControlPlace& place, QWidget& canvas);
     void ParkFocusOfHiddenControl();
     void FitScrollRange();
     void GivePendingFont(TElement element);
@@ -63,9 +62,7 @@ private:
     void RunCheck(TElement button);
     void Act(TWindowRequest request);
     void NoteFocus(QWidget* now);
-    void N1Click();
-    void N2Click();
-    void N3Click();
+    void MenuClick(std::optional<TSecondary> opens);
 
     TForm1Host& host;
     TTrainer trainer;
@@ -73,6 +70,6 @@ private:
     std::array<QWidget*, ElementCount> controls{};
     std::array<bool, ElementCount> labelUnsized{};
     std::array<std::optional<QFont>, ElementCount> pendingFont{};
-    Look::TOuterGeometry outerGeometry{203, 176, 1004, 365};
+    Look::TOuterGeometry outerGeometry{Design::Form1Frame};
     QMetaObject::Connection focusTracking;
 };

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QSize PictureSize{333, 212};
-
 // The explanation as the window shows it, drawn as green bold text on white in a green frame.
 class TLcmPicture : public QWidget {
 public:
@@ -21,29 +19,31 @@ private:
 };
 
 const QString& TLcmPicture::Explanation() {
-    static const QString text = QStringLiteral(
-        "Щоб знайти найменше спільне кратне двох чисел, можна розкласти кожне з них на прості множники, "
-        "а потім розклад одного з чисел домножити на ті множники з розкладу другого, яких у ньому немає.");
+    static const QString text = Look::Text(Design::LcmExplanation);
     return text;
 }
 
 const QStringList& TLcmPicture::Example() {
-    static const QStringList lines = {QStringLiteral("90 = 2·3·3·5"), QStringLiteral("210 = 2·3·5·7"),
-                                      QStringLiteral("НСК(90; 210) = 2·3·3·5·7 = 630")};
+    static const QStringList lines = [] {
+        QStringList example;
+        for (std::string_view line : Design::LcmExample)
+            example << Look::Text(line);
+        return example;
+    }();
     return lines;
 }
 
 void TLcmPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect picture({0, 0}, PictureSize);
+    const QRect picture(0, 0, Design::LcmPictureSize.Width, Design::LcmPictureSize.Height);
     painter.fillRect(picture, Qt::white);
     // A 2-pixel frame, two pixels in from the picture's edges.
-    painter.setPen(QPen(Look::Green, 2));
+    painter.setPen(QPen(Look::ToQColor(Design::Green), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(picture).adjusted(3, 3, -3, -3));
 
     // The explanation, a gap, then the example lines centred, the whole block centred in the frame.
-    painter.setFont(Look::Font(14, true));
+    painter.setFont(Look::Font(Design::LcmFontSize, true));
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect inside = picture.adjusted(14, 12, -14, -12);
     const QRect explanation = metrics.boundingRect(inside, Qt::TextWordWrap, Explanation());
@@ -61,11 +61,9 @@ void TLcmPicture::paintEvent(QPaintEvent*) {
 
 } // namespace
 
-TForm3::TForm3(QWidget* mainWindow)
-    : TSecondaryWindow(mainWindow, TSecondary::Form3,
-                       QStringLiteral("Знаходження найменшого спільного кратного чисел"),
-                       {287, 214, 477, 264}) {
+TForm3::TForm3(QWidget* mainWindow) : TSecondaryWindow(mainWindow, TSecondary::Form3) {
+    const Design::TBlock& place = *design.Picture;
     auto* picture = new TLcmPicture(this);
-    picture->setObjectName("Image1");
-    picture->setGeometry(64, 8, 337, 225);
+    picture->setObjectName(Look::Text(place.Name));
+    picture->setGeometry(place.Place.Left, place.Place.Top, place.Place.Width, place.Place.Height);
 }

@@ -5,27 +5,13 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace {
-
-// The school and the name are a neutral credit: the program names no person.
-const TLabelRow Labels[] = {
-    {"Label1", {232, 16}, "Вчитель математики", 16, true, Look::Green},
-    {"Label2", {256, 48}, "та інформатики", 16, true, Look::Green},
-    {"Label3", {224, 80}, "загальноосвітньої школи", 16, true, Look::Green},
-    {"Label4", {247, 112}, "автор", 19, true, Look::Red, Look::ActiveCaption},
-    {"Label5", {271, 152}, "тренажера", 19, true, Look::Red, Look::ActiveCaption},
-};
-
-} // namespace
-
-TForm5::TForm5(QWidget* mainWindow)
-    : TSecondaryWindow(mainWindow, TSecondary::Form5, QStringLiteral("Автор"), {299, 234, 473, 244}) {
+TForm5::TForm5(QWidget* mainWindow) : TSecondaryWindow(mainWindow, TSecondary::Form5) {
     // The portrait is drawn at natural size from the control's corner and cut at its edges.
+    const Design::TBlock& place = *design.Picture;
     portrait = new QLabel(this);
-    portrait->setObjectName("Image1");
+    portrait->setObjectName(Look::Text(place.Name));
     portrait->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    portrait->setGeometry(40, 16, 153, 169);
-    AddLabels(Labels);
+    portrait->setGeometry(place.Place.Left, place.Place.Top, place.Place.Width, place.Place.Height);
 }
 
 void TForm5::PrepareFirstShow() {

@@ -1,4 +1,5 @@
 #include "Boxes.h"
+#include "Failure.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,7 +41,7 @@ void TestBoxes::errorBoxText_data() {
 void TestBoxes::errorBoxText() {
     QFETCH(QString, failure);
     QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(failure), shown);
+    QCOMPARE(QString::fromStdString(ErrorBoxText(failure.toStdString())), shown);
 }
 
 void TestBoxes::messageBox_data() {

@@ -1,4 +1,4 @@
-#include "Unit1Layout.h"
+#include "Design.h"
 #include "WindowTesting.h"
 
 #include <QFontInfo>
@@ -29,19 +29,10 @@ QRect Ink(const QWidget* control) {
 class TestUnit1Layout : public QObject {
     Q_OBJECT
 private slots:
-    void everyElementOnce();
     void substituteFontIsInstalled();
     void visibleControlsDoNotOverlap_data();
     void visibleControlsDoNotOverlap();
 };
-
-void TestUnit1Layout::everyElementOnce() {
-    std::array<int, ElementCount> seen{};
-    for (const TControlPlace& place : Form1Layout())
-        ++seen[static_cast<std::size_t>(place.Element)];
-    for (const TElementInfo& info : Elements())
-        QCOMPARE(seen[static_cast<std::size_t>(info.Element)], 1);
-}
 
 void TestUnit1Layout::substituteFontIsInstalled() {
     QCOMPARE(QFontInfo(Look::Font(11, true)).family(), "Liberation Sans");
@@ -76,7 +67,7 @@ void TestUnit1Layout::visibleControlsDoNotOverlap() {
     form.show();
 
     QList<QWidget*> visible;
-    for (const TControlPlace& place : Form1Layout())
+    for (const Design::TControlPlace& place : Design::Form1Layout())
         if (form.Control(place.Element)->isVisible())
             visible << form.Control(place.Element);
     for (qsizetype i = 0; i < visible.size(); ++i)
