@@ -1,0 +1,275 @@
+#include "PageApplication.h"
+
+#include "WebPictures.h"
+
+#include <algorithm>
+
+using Page::val;
+
+namespace {
+
+// The desk that holds the windows stands this far from the viewport's edges.
+constexpr int DeskMargin = 8;
+
+std::string SvgUrl(std::string_view svg) {
+    return "data:image/svg+xml," + Page::String(val::global("encodeURIComponent")(Page::Text(svg)));
+}
+
+bool IsFocusable(val node) {
+    return !Page::Closest(node, "input, button").isNull();
+}
+
+} // namespace
+
+std::string PageTitle(val location) {
+    std::string path = Page::String(location["pathname"]);
+    std::string file = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    val name = val::global("decodeURIComponent")(Page::Text(file.substr(0, file.find('.'))));
+    if (name["length"].as<int>() == 0)
+        return "trainer";
+    val characters = val::global("Array").call<val>("from", name);
+    val first = characters.call<val>("shift");
+    return Page::String(first) + Page::String(characters.call<val>("join", val("")).call<val>("toLowerCase"));
+}
+
+TPageApplication::TPageApplication() {
+    val document = Page::Document();
+    val body = document["body"];
+    const std::string title = PageTitle(val::global("location"));
+    document.set("title", Page::Text(title));
+    desk = Page::Make("div", body, "desk");
+    boxes = std::make_unique<TPageBoxes>(body, title);
+    form1 = std::make_unique<TPageForm1>(desk, *this, SvgUrl(Form1IconSvg), SvgUrl(BoySvg));
+    const std::string applicationIcon = SvgUrl(FractionIconSvg);
+    for (Design::TSecondary which : Design::SecondaryWindows)
+        secondary.push_back(std::make_unique<TPageSecondary>(desk, which, applicationIcon, SvgUrl(AuthorSvg)));
+    FitToViewport();
+    form1->Window().Show();
+    form1->Present();
+}
+
+void TPageApplication::ShowMessage(const std::string& text) {
+    boxes->ShowMessage(text);
+}
+
+void TPageApplication::ShowError(const std::string& failureText) {
+    boxes->ShowError(failureText);
+}
+
+// Visible, in front and active; a window already shown is only brought to the front and activated.
+void TPageApplication::ShowSecondary(Design::TSecondary which) {
+    Secondary(which).Window().Show();
+    Secondary(which).Activate();
+}
+
+// The trainer ends: no window of it stays on the page. Reloading the page starts it again.
+void TPageApplication::Close() {
+    ended = true;
+    boxes->CloseAll();
+    form1->Window().Hide();
+    for (const auto& window : secondary)
+        window->Window().Hide();
+}
+
+TPageWindow* TPageApplication::WindowOf(val node) {
+    if (form1->Window().Contains(node))
+        return &form1->Window();
+    for (const auto& window : secondary)
+        if (window->Window().Contains(node))
+            return &window->Window();
+    return nullptr;
+}
+
+TPageWindow* TPageApplication::FrontWindow() {
+    TPageWindow* front = nullptr;
+    int level = -1;
+    const auto consider = [&](TPageWindow& window) {
+        const int z = window.IsVisible() ? val::global("Number")(window.Root()["style"]["zIndex"]).as<int>() : -1;
+        if (window.IsVisible() && z > level) {
+            level = z;
+            front = &window;
+        }
+    };
+    consider(form1->Window());
+    for (const auto& window : secondary)
+        consider(window->Window());
+    return front;
+}
+
+// The focus a window takes when it becomes active: the trainer window's box that the model says
+// has it, or the window's own.
+void TPageApplication::FocusHome(TPageWindow& window) {
+    if (&window == &form1->Window()) {
+        form1->RestoreFocus();
+        return;
+    }
+    for (const auto& other : secondary)
+        if (&other->Window() == &window)
+            other->Activate();
+}
+
+void TPageApplication::Activate(TPageWindow& window) {
+    window.Raise();
+    if (!window.Contains(Page::Document()["activeElement"]))
+        FocusHome(window);
+}
+
+void TPageApplication::HandleEvent(val event) {
+    if (ended)
+        return;
+    const std::string type = Page::String(event["type"]);
+    try {
+        if (type == "mousedown")
+            MouseDown(event);
+        else if (type == "pointerdown")
+            PointerDown(event);
+        else if (type == "pointermove" && dragged)
+            dragged->Drag(event, scale);
+        else if (type == "pointerup" || type == "pointercancel")
+            dragged = nullptr;
+        else if (type == "click")
+            Click(event);
+        else if (type == "keydown")
+            KeyDown(event);
+        else if (type == "beforeinput")
+            form1->BeforeInput(event);
+        else if (type == "input")
+            form1->Input(event["target"]);
+        else if (type == "focusin")
+            FocusIn(event);
+        else if (type == "close" && !boxes->IsOpen())
+            form1->RestoreFocus(); // a box was dismissed: the focus goes back where the model has it
+        else if (type == "resize")
+            FitToViewport();
+    } catch (const std::exception& failure) {
+        boxes->ShowError(failure.what());
+    }
+}
+
+// A click on a window that holds no control keeps the focus where it is, as on the desktop, and
+// activates the window.
+void TPageApplication::MouseDown(val event) {
+    TPageWindow* window = WindowOf(event["target"]);
+    if (!window || IsFocusable(event["target"]))
+        return;
+    event.call<void>("preventDefault");
+    Activate(*window);
+}
+
+void TPageApplication::PointerDown(val event) {
+    val target = event["target"];
+    TPageWindow* window = WindowOf(target);
+    if (!window)
+        return;
+    window->Raise();
+    if (!Page::Closest(target, ".titlebar").isNull() && Page::Closest(target, ".close").isNull()) {
+        dragged = window;
+        window->StartDrag(event);
+    }
+}
+
+void TPageApplication::Click(val event) {
+    val target = event["target"];
+    if (boxes->Click(target))
+        return;
+    TPageWindow* window = WindowOf(target);
+    if (!window)
+        return;
+    if (!Page::Closest(target, ".close").isNull()) {
+        if (window == &form1->Window()) {
+            Close();
+        } else {
+            window->Hide();
+            if (form1->Window().IsVisible())
+                Activate(form1->Window());
+        }
+        return;
+    }
+    if (form1->Click(target))
+        return;
+    if (window == &Secondary(Design::TSecondary::Form4).Window()) {
+        val button = Page::Closest(target, "button");
+        const std::string name = button.isNull() ? std::string() : Page::String(button.call<val>("getAttribute", val("data-name")));
+        if (name == "Button1")
+            Form4Button1Click();
+        else if (name == "Button2")
+            Form4Button2Click();
+    }
+}
+
+void TPageApplication::KeyDown(val event) {
+    if (Page::String(event["key"]) == "Tab" && !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() &&
+        !event["metaKey"].as<bool>()) {
+        Tab(event);
+        return;
+    }
+    form1->KeyDown(event);
+}
+
+// Tab and Shift+Tab go round the active window's visible boxes and buttons in the tab order; a
+// window without any keeps the focus. The page's own order would go on from where a hidden button
+// stood, or leave the window.
+void TPageApplication::Tab(val event) {
+    event.call<void>("preventDefault");
+    if (boxes->IsOpen())
+        return; // the box's one button keeps the focus
+    val active = Page::Document()["activeElement"];
+    TPageWindow* window = WindowOf(active);
+    if (!window)
+        window = FrontWindow();
+    if (!window)
+        return;
+    std::vector<val> stops;
+    if (window == &form1->Window())
+        stops = form1->TabStops();
+    for (const auto& other : secondary)
+        if (&other->Window() == window)
+            stops = other->TabStops();
+    if (stops.empty())
+        return;
+    const bool backwards = event["shiftKey"].as<bool>();
+    const auto current = std::find_if(stops.begin(), stops.end(), [&](val stop) { return stop.strictlyEquals(active); });
+    std::size_t next = 0;
+    if (current == stops.end())
+        next = backwards ? stops.size() - 1 : 0;
+    else if (backwards)
+        next = (std::size_t(current - stops.begin()) + stops.size() - 1) % stops.size();
+    else
+        next = (std::size_t(current - stops.begin()) + 1) % stops.size();
+    stops[next].call<void>("focus");
+    if (Page::String(stops[next]["tagName"]) == "INPUT")
+        stops[next].call<void>("select"); // a box reached by Tab has its whole text selected
+}
+
+void TPageApplication::FocusIn(val event) {
+    val target = event["target"];
+    form1->NoteFocus(target);
+    // Form4 active holds its focus on "Так".
+    TPageSecondary& form4 = Secondary(Design::TSecondary::Form4);
+    if (target.strictlyEquals(form4.Window().Root()))
+        form4.Activate();
+}
+
+// A viewport narrower than the trainer window, a phone's or a tablet's, shows the windows scaled to
+// its width; any other shows them at their design size.
+void TPageApplication::FitToViewport() {
+    const int width = val::global("innerWidth").as<int>();
+    const int room = width - 2 * DeskMargin;
+    scale = std::min(1.0, double(room) / Design::Form1Frame.Width);
+    const double left = std::max<double>(DeskMargin, (width - Design::Form1Frame.Width * scale) / 2);
+    Page::Style(desk, "left", std::to_string(left) + "px");
+    Page::Style(desk, "transform", scale < 1.0 ? "scale(" + std::to_string(scale) + ")" : std::string("none"));
+}
+
+// "Так": the trainer window comes to the front with a fresh exercise; Form4 stays open behind it.
+void TPageApplication::Form4Button1Click() {
+    form1->Window().Show();
+    form1->NewExercise();
+    Activate(form1->Window());
+}
+
+// "Ні": Form4 closes, then the trainer window, which ends the program.
+void TPageApplication::Form4Button2Click() {
+    Secondary(Design::TSecondary::Form4).Window().Hide();
+    Close();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "PageBoxes.h"
+#include "PageForm1.h"
+#include "PageSecondary.h"
+
+#include <memory>
+#include <vector>
+
+// The application's title worked out from the page's file name, as the desktop program works it
+// out from its own: without anything from the first "." on, every letter after the first in lower
+// case. A page served as a folder's index has no file name; it is the trainer's own, "trainer".
+std::string PageTitle(Page::val location);
+
+// The six windows of the trainer on the page, made at start in the order Form1 to Form6 with the
+// trainer window shown and the other five hidden, and every event of the page routed to them.
+class TPageApplication : public TPageHost {
+public:
+    TPageApplication();
+
+    void HandleEvent(Page::val event);
+    TPageForm1& Form1() { return *form1; }
+
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& failureText) override;
+    void ShowSecondary(Design::TSecondary window) override;
+    void Close() override;
+
+private:
+    TPageSecondary& Secondary(Design::TSecondary which) { return *secondary[static_cast<std::size_t>(which)]; }
+    TPageWindow* WindowOf(Page::val node);
+    TPageWindow* FrontWindow();
+    void Activate(TPageWindow& window);
+    void FocusHome(TPageWindow& window);
+
+    void MouseDown(Page::val event);
+    void PointerDown(Page::val event);
+    void Click(Page::val event);
+    void KeyDown(Page::val event);
+    void Tab(Page::val event);
+    void FocusIn(Page::val event);
+    void FitToViewport();
+    void Form4Button1Click();
+    void Form4Button2Click();
+
+    Page::val desk = Page::val::null();
+    std::unique_ptr<TPageBoxes> boxes;
+    std::unique_ptr<TPageForm1> form1;
+    std::vector<std::unique_ptr<TPageSecondary>> secondary;
+    TPageWindow* dragged = nullptr;
+    double scale = 1.0;
+    bool ended = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Page.h"
+
+#include <string>
+
+// The message box and the error box: a modal dialog titled with the application's title, the text,
+// and one "OK" button; Enter and Escape dismiss it. The error box shows the core's ErrorBoxText of
+// the failure, with the error icon.
+class TPageBoxes {
+public:
+    TPageBoxes(Page::val body, std::string title);
+
+    void ShowMessage(const std::string& text);
+    void ShowError(const std::string& failureText);
+    bool IsOpen() const;
+    void CloseAll();
+    // "OK" was clicked: the box it belongs to closes. Answers whether it was one.
+    bool Click(Page::val target);
+
+private:
+    Page::val MakeBox(Page::val body, const char* id, bool error);
+    void Open(Page::val box, const std::string& text);
+
+    std::string title;
+    Page::val message = Page::val::null();
+    Page::val error = Page::val::null();
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+// The trainer window on the page. As on the desktop, the exercise core (TTrainer) owns the exercise,
+// the screen model and the step checks, and this window only presents the model and routes the
+// page's events into it: a click on "Далі" runs the core's check, Present() brings every control in
+// line with the model, then the window does what the check asked for. Typed characters pass the
+// core's AcceptKey before they reach a box; every change of a box's text goes back into the model.
+
+#include "PageWindow.h"
+#include "Trainer.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the trainer window needs from the rest of the page.
+class TPageHost {
+public:
+    virtual ~TPageHost() = default;
+    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void ShowError(const std::string& failureText) = 0;
+    virtual void ShowSecondary(Design::TSecondary window) = 0;
+    virtual void Close() = 0; // the trainer window closed: the program ends
+};
+
+class TPageForm1 {
+public:
+    TPageForm1(Page::val desk, TPageHost& host, std::string_view iconUrl, std::string_view boyUrl);
+
+    TTrainer& Trainer() { return trainer; }
+    TPageWindow& Window() { return window; }
+    void Present();
+    void NewExercise();
+
+    // Events on the trainer window's controls; each answers whether it was one of them.
+    bool Click(Page::val target);
+    bool KeyDown(Page::val event);
+    bool BeforeInput(Page::val event);
+    bool Input(Page::val target);
+    void NoteFocus(Page::val target);
+
+    // The entry boxes and step buttons that Tab goes through now, in the tab order.
+    std::vector<Page::val> TabStops() const;
+    // Gives the focus back to the box the model says has it, or to the window.
+    void RestoreFocus();
+    // The model as a page object, for the page's tests: every element's text and visibility, the focus.
+    Page::val Model() const;
+
+private:
+    void CreateMenu();
+    void CreateControl(const Design::TControlPlace& place, std::string_view boyUrl);
+    std::optional<TElement> ElementOf(Page::val node) const;
+    Page::val Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
+    void RunCheck(TElement button);
+    void Act(TWindowRequest request);
+
+    TPageHost& host;
+    TTrainer trainer;
+    TPageWindow window;
+    std::vector<Page::val> controls{ElementCount, Page::val::null()};
+};
