@@ -1,0 +1,123 @@
+// What the page's tests share: Debian's Chromium with a fresh trainer page in it, the pupil's
+// actions (typing key by key, pasting, clicking), the model read through the presenter's testing
+// entry points, and a watch for any page or console error, which fails the test.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { chromium } from 'playwright-core';
+
+export const pageUrl = 'file://' + process.env.TRAINER_PAGE;
+
+// The same worked examples the core's tests use.
+export const workedExamples = JSON.parse(execFileSync(process.execPath, [process.env.TRAINER_WORKED_EXAMPLES]));
+export const [fractionalSum, reducibleSum, wholeSum] = workedExamples;
+
+// Chromium as root, headless, with nothing of its own going out to the network.
+export function launch() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
+  });
+}
+
+// A new page with the trainer started; `options` are the browser context's (viewport, touch).
+export async function openTrainer(browser, { url = pageUrl, ...options } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, ...options });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning')
+      problems.push(`console ${message.type()}: ${message.text()}`);
+  });
+  page.problems = problems;
+  await page.goto(url);
+  await page.waitForSelector('#Form1:not([hidden])');
+  return page;
+}
+
+// Ends the page; no error may have happened on it.
+export async function closeTrainer(page) {
+  const problems = page.problems;
+  await page.context().close();
+  assert.deepEqual(problems, []);
+}
+
+export async function setExercise(page, example) {
+  await page.evaluate((numbers) => Module.TestingSetExercise(...numbers), example.exercise);
+}
+
+export function model(page) {
+  return page.evaluate(() => Module.TestingModel());
+}
+
+// Clicks into the box, selects its text and types over it key by key, as a pupil does.
+export async function typeInto(page, box, text) {
+  await page.click(`#${box}`);
+  await page.$eval(`#${box}`, (input) => input.select());
+  if (text === '')
+    await page.keyboard.press('Backspace');
+  else
+    await page.keyboard.type(text);
+}
+
+// Puts the text into the box as a paste does: the key filter never sees it.
+export async function paste(page, box, text) {
+  await page.$eval(`#${box}`, (input, pasted) => {
+    input.value = pasted;
+    input.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste', data: pasted }));
+  }, text);
+}
+
+// Types a step's entries and clicks its "Далі".
+export async function passStep(page, step) {
+  for (const [box, text] of Object.entries(step.entries))
+    await typeInto(page, box, text);
+  await page.click(`#${step.button}`);
+}
+
+export async function passSteps(page, example, count = example.steps.length) {
+  for (const step of example.steps.slice(0, count))
+    await passStep(page, step);
+}
+
+export function isShown(page, selector) {
+  return page.$eval(selector, (element) => element.checkVisibility());
+}
+
+// The open message or error box, or null.
+export function openBox(page) {
+  return page.evaluate(() => {
+    const box = document.querySelector('dialog[open]');
+    return box && { id: box.id, caption: box.querySelector('.caption').textContent,
+                    text: box.querySelector('.text').textContent, buttons: [...box.querySelectorAll('button')].map((b) => b.textContent) };
+  });
+}
+
+// Every control of the trainer window shows its element's text and visibility in the model.
+export async function assertControlsShowModel(page) {
+  const mismatches = await page.evaluate(() => {
+    const found = [];
+    const { elements } = Module.TestingModel();
+    for (const [name, element] of Object.entries(elements)) {
+      const control = document.getElementById(name);
+      const shown = name === 'Image1' ? '' : control.tagName === 'INPUT' ? control.value : control.textContent;
+      if (control.hidden === element.visible)
+        found.push(`${name}: visible ${!control.hidden}, the model ${element.visible}`);
+      if (name !== 'Image1' && shown !== element.text)
+        found.push(`${name}: shows ${JSON.stringify(shown.slice(0, 40))}, the model ${JSON.stringify(element.text.slice(0, 40))}`);
+    }
+    return found;
+  });
+  assert.deepEqual(mismatches, []);
+}
+
+// The visible windows, front first.
+export function windowsInFront(page) {
+  return page.evaluate(() => [...document.querySelectorAll('.window:not([hidden])')]
+    .sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex)).map((w) => w.id));
+}
+
+export function focusedId(page) {
+  return page.evaluate(() => document.activeElement && document.activeElement.id);
+}
