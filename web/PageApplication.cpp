@@ -253,12 +253,16 @@ void TPageApplication::FocusIn(val event) {
 // A viewport narrower than the trainer window, a phone's or a tablet's, shows the windows scaled to
 // its width; any other shows them at their design size.
 void TPageApplication::FitToViewport() {
-    const int width = val::global("innerWidth").as<int>();
+    // The layout viewport's width: a phone's browser would otherwise report the wider one it zooms
+    // out to for a page wider than the phone.
+    const int width = Page::Document()["documentElement"]["clientWidth"].as<int>();
     const int room = width - 2 * DeskMargin;
-    scale = std::min(1.0, double(room) / Design::Form1Frame.Width);
+    scale = std::clamp(double(room) / Design::Form1Frame.Width, 0.1, 1.0);
+    // Zoom, unlike a transform, also scales the room the desk takes, so that nothing sticks out.
+    Page::Style(desk, "zoom", std::to_string(scale));
     const double left = std::max<double>(DeskMargin, (width - Design::Form1Frame.Width * scale) / 2);
-    Page::Style(desk, "left", std::to_string(left) + "px");
-    Page::Style(desk, "transform", scale < 1.0 ? "scale(" + std::to_string(scale) + ")" : std::string("none"));
+    Page::Style(desk, "left", std::to_string(left / scale) + "px");
+    Page::Style(desk, "top", std::to_string(DeskMargin / scale) + "px");
 }
 
 // "Так": the trainer window comes to the front with a fresh exercise; Form4 stays open behind it.

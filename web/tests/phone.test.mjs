@@ -1,0 +1,45 @@
+// The page on a phone held landscape: the trainer window scaled to the viewport's width, digit
+// keyboards for the boxes, and a whole exercise by touch.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { closeTrainer, fractionalSum, launch, model, openTrainer, setExercise, windowsInFront } from './trainer-page.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(() => browser.close());
+
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+test('a phone held landscape: the trainer fits the width, and an exercise is solved by touch', async () => {
+  const page = await openTrainer(browser, phone);
+  const frame = await page.locator('#Form1').boundingBox();
+  assert.ok(frame.x >= 0 && frame.x + frame.width <= 844, `the trainer window spans ${frame.x} to ${frame.x + frame.width}`);
+  assert.ok(frame.width > 800, `the trainer window is ${frame.width} wide`);
+
+  await setExercise(page, fractionalSum);
+  for (const step of fractionalSum.steps) {
+    for (const [box, text] of Object.entries(step.entries)) {
+      await page.tap(`#${box}`);
+      await page.$eval(`#${box}`, (input) => input.select());
+      await page.keyboard.type(text);
+    }
+    await page.tap(`#${step.button}`);
+  }
+  assert.equal((await windowsInFront(page))[0], 'Form4');
+  await page.tap('#Form4 button[data-name="Button1"]');
+  assert.equal((await model(page)).elements.Button1.visible, true);
+  await page.tap('#N2');
+  assert.equal((await windowsInFront(page))[0], 'Form5');
+  await page.tap('#Form5 .close');
+  await page.tap('#N3');
+  assert.deepEqual(await windowsInFront(page), []);
+  await closeTrainer(page);
+});
+
+test('a desktop window narrowed below the trainer\'s width scales it, and back', async () => {
+  const page = await openTrainer(browser, { viewport: { width: 700, height: 500 } });
+  assert.ok((await page.locator('#Form1').boundingBox()).width <= 700);
+  await page.setViewportSize({ width: 1280, height: 720 });
+  assert.equal((await page.locator('#Form1').boundingBox()).width, 1004);
+  await closeTrainer(page);
+});
