@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 or 13 machine for the trainer, builds it, and runs it or its tests.
 #   ./build.sh run    build the release and start the trainer
-#   ./build.sh test   build the release, the sanitizer and the fuzzer builds and run every test in them,
-#                     the bounded fuzzing run included
+#   ./build.sh test   build the release, the sanitizer, the fuzzer and the web builds and run every
+#                     test in them, the bounded fuzzing run and the page's tests in Chromium included
+#   ./build.sh web    build the web edition, build/web/trainer.html, and say where it is
 # Safe to run again: it installs only what is missing and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,6 +16,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev
     xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland
     lintian man-db file
+    emscripten node-acorn chromium
 )
 
 install_missing() {
@@ -30,6 +32,27 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Node.js runs emscripten's tools and the page's tests. A machine may have a Node.js of its own that
+# brings npm with it; only where either is missing are Debian's installed.
+install_node() {
+    local missing=()
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The browser driver of the page's tests, at the version its lock file pins.
+install_page_test_packages() {
+    cmp -s web/package-lock.json web/node_modules/.installed-lock.json && return
+    (cd web && npm ci --no-audit --no-fund --loglevel=error)
+    cp web/package-lock.json web/node_modules/.installed-lock.json
+}
+
 build() {
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1"
@@ -38,21 +61,30 @@ build() {
 case "${1:-}" in
 run)
     install_missing
+    install_node
     build release
     exec build/release/windows/trainer
     ;;
 test)
     install_missing
+    install_node
+    install_page_test_packages
     status=0
-    for preset in release sanitize fuzz; do
+    for preset in release sanitize fuzz web; do
         build "$preset"
         echo "== Tests of the $preset build"
         ctest --preset "$preset" || status=1
     done
     exit $status
     ;;
+web)
+    install_missing
+    install_node
+    build web
+    echo "The web edition: $PWD/build/web/trainer.html (open it in a browser, or put it on any web server)"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|web" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,5 @@
 #include "PageApplication.h"
 
-#include "WebPictures.h"
-
 #include <algorithm>
 
 using Page::val;
@@ -10,10 +8,6 @@ namespace {
 
 // The desk that holds the windows stands this far from the viewport's edges.
 constexpr int DeskMargin = 8;
-
-std::string SvgUrl(std::string_view svg) {
-    return "data:image/svg+xml," + Page::String(val::global("encodeURIComponent")(Page::Text(svg)));
-}
 
 bool IsFocusable(val node) {
     return !Page::Closest(node, "input, button").isNull();
@@ -34,18 +28,17 @@ std::string PageTitle(val location) {
 
 TPageApplication::TPageApplication() {
     val document = Page::Document();
-    val body = document["body"];
     const std::string title = PageTitle(val::global("location"));
     document.set("title", Page::Text(title));
-    desk = Page::Make("div", body, "desk");
-    boxes = std::make_unique<TPageBoxes>(body, title);
-    form1 = std::make_unique<TPageForm1>(desk, *this, SvgUrl(Form1IconSvg), SvgUrl(BoySvg));
-    const std::string applicationIcon = SvgUrl(FractionIconSvg);
+    desk = Page::ById("desk");
+    boxes = std::make_unique<TPageBoxes>(title);
+    form1 = std::make_unique<TPageForm1>(*this);
     for (Design::TSecondary which : Design::SecondaryWindows)
-        secondary.push_back(std::make_unique<TPageSecondary>(desk, which, applicationIcon, SvgUrl(AuthorSvg)));
+        secondary.push_back(std::make_unique<TPageSecondary>(which));
     FitToViewport();
     form1->Window().Show();
     form1->Present();
+    document["body"]["dataset"].set("started", val(""));
 }
 
 void TPageApplication::ShowMessage(const std::string& text) {
@@ -84,9 +77,8 @@ TPageWindow* TPageApplication::FrontWindow() {
     TPageWindow* front = nullptr;
     int level = -1;
     const auto consider = [&](TPageWindow& window) {
-        const int z = window.IsVisible() ? val::global("Number")(window.Root()["style"]["zIndex"]).as<int>() : -1;
-        if (window.IsVisible() && z > level) {
-            level = z;
+        if (window.IsVisible() && window.StackLevel() > level) {
+            level = window.StackLevel();
             front = &window;
         }
     };
@@ -170,6 +162,8 @@ void TPageApplication::PointerDown(val event) {
 
 void TPageApplication::Click(val event) {
     val target = event["target"];
+    if (form1->Click(target))
+        return;
     if (boxes->Click(target))
         return;
     TPageWindow* window = WindowOf(target);
@@ -185,11 +179,11 @@ void TPageApplication::Click(val event) {
         }
         return;
     }
-    if (form1->Click(target))
-        return;
     if (window == &Secondary(Design::TSecondary::Form4).Window()) {
         val button = Page::Closest(target, "button");
-        const std::string name = button.isNull() ? std::string() : Page::String(button.call<val>("getAttribute", val("data-name")));
+        const std::string name = button.isNull()
+                                     ? std::string()
+                                     : Page::String(button.call<val>("getAttribute", val("data-name")));
         if (name == "Button1")
             Form4Button1Click();
         else if (name == "Button2")
@@ -228,7 +222,8 @@ void TPageApplication::Tab(val event) {
     if (stops.empty())
         return;
     const bool backwards = event["shiftKey"].as<bool>();
-    const auto current = std::find_if(stops.begin(), stops.end(), [&](val stop) { return stop.strictlyEquals(active); });
+    const auto current =
+        std::find_if(stops.begin(), stops.end(), [&](val stop) { return stop.strictlyEquals(active); });
     std::size_t next = 0;
     if (current == stops.end())
         next = backwards ? stops.size() - 1 : 0;

@@ -27,7 +27,9 @@ public:
     void Close() override;
 
 private:
-    TPageSecondary& Secondary(Design::TSecondary which) { return *secondary[static_cast<std::size_t>(which)]; }
+    TPageSecondary& Secondary(Design::TSecondary which) {
+        return *secondary[static_cast<std::size_t>(which)];
+    }
     TPageWindow* WindowOf(Page::val node);
     TPageWindow* FrontWindow();
     void Activate(TPageWindow& window);

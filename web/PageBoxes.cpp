@@ -4,24 +4,31 @@
 
 using Page::val;
 
-TPageBoxes::TPageBoxes(val body, std::string title) : title(std::move(title)) {
-    message = MakeBox(body, "MessageBox", false);
-    error = MakeBox(body, "ErrorBox", true);
+namespace {
+
+void WriteBox(TMarkup& markup, std::string_view id, bool error) {
+    markup.Open("dialog", {{"id", id}, {"class", "messagebox"}})
+        .Element("div", {{"class", "caption"}})
+        .Open("div", {{"class", "content"}});
+    if (error)
+        markup.Element("span", {{"class", "erroricon"}, {"aria-hidden", "true"}}, "\u2716");
+    markup.Element("div", {{"class", "text"}})
+        .Close("div")
+        .Element("button", {{"class", "ok"}}, "OK")
+        .Close("dialog");
 }
 
-val TPageBoxes::MakeBox(val body, const char* id, bool isError) {
-    val box = Page::Make("dialog", body, id, isError ? "messagebox error" : "messagebox");
-    Page::Make("div", box, {}, "caption").set("textContent", Page::Text(title));
-    val content = Page::Make("div", box, {}, "content");
-    if (isError) {
-        val icon = Page::Make("span", content, {}, "erroricon");
-        Page::Attribute(icon, "aria-hidden", "true");
-        icon.set("textContent", Page::Text("\u2716"));
-    }
-    Page::Make("div", content, {}, "text");
-    val ok = Page::Make("button", box, {}, "ok");
-    ok.set("textContent", val("OK"));
-    return box;
+} // namespace
+
+void TPageBoxes::WriteMarkup(TMarkup& markup) {
+    WriteBox(markup, "MessageBox", false);
+    WriteBox(markup, "ErrorBox", true);
+}
+
+TPageBoxes::TPageBoxes(std::string_view title)
+    : message(Page::ById("MessageBox")), error(Page::ById("ErrorBox")) {
+    for (val box : {message, error})
+        box.call<val>("querySelector", val(".caption")).set("textContent", Page::Text(title));
 }
 
 void TPageBoxes::Open(val box, const std::string& text) {
@@ -43,13 +50,13 @@ bool TPageBoxes::IsOpen() const {
 }
 
 void TPageBoxes::CloseAll() {
-    for (val* box : {&message, &error})
-        if ((*box)["open"].as<bool>())
-            box->call<void>("close");
+    for (val box : {message, error})
+        if (box["open"].as<bool>())
+            box.call<void>("close");
 }
 
 bool TPageBoxes::Click(val target) {
-    val ok = Page::Closest(target, ".ok");
+    const val ok = Page::Closest(target, ".ok");
     if (ok.isNull())
         return false;
     Page::Closest(ok, "dialog").call<void>("close");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Markup.h"
 #include "Page.h"
 
 #include <string>
@@ -9,7 +10,10 @@
 // the failure, with the error icon.
 class TPageBoxes {
 public:
-    TPageBoxes(Page::val body, std::string title);
+    static void WriteMarkup(TMarkup& markup);
+
+    // The boxes the page holds, titled with the application's title.
+    explicit TPageBoxes(std::string_view title);
 
     void ShowMessage(const std::string& text);
     void ShowError(const std::string& failureText);
@@ -19,10 +23,8 @@ public:
     bool Click(Page::val target);
 
 private:
-    Page::val MakeBox(Page::val body, const char* id, bool error);
-    void Open(Page::val box, const std::string& text);
+    static void Open(Page::val box, const std::string& text);
 
-    std::string title;
-    Page::val message = Page::val::null();
-    Page::val error = Page::val::null();
+    Page::val message;
+    Page::val error;
 };

@@ -33,6 +33,62 @@ std::string_view CssClass(TElementKind kind) {
     }
 }
 
+std::string DescriptionId(const TElementInfo& info) {
+    return std::string(info.Name) + "-role";
+}
+
+void WriteControl(TMarkup& markup, const Design::TControlPlace& place, std::string_view boyAddress) {
+    const TElementInfo& info = Info(place.Element);
+    const Design::TControlStyle& style = *place.Style;
+    TStyle css;
+    css.At(place.Position).Font(style.PixelSize, style.Bold).Colours(style.Colour, style.Background);
+    if (!style.Size.IsEmpty())
+        css.Size(style.Size);
+    const bool label = IsLabel(info.Kind);
+    const std::string description = label && !place.Accessible.empty() ? DescriptionId(info) : std::string();
+    const std::string_view name = label || place.Accessible.empty() ? std::string_view() : "aria-label";
+    const std::string_view hidden = info.VisibleAtStart ? std::string_view() : "hidden";
+    const bool box = info.Kind == TElementKind::EntryBox;
+    markup.Open(Tag(info.Kind), {{"id", info.Name},
+                                 {"class", CssClass(info.Kind)},
+                                 {"style", css.Css()},
+                                 {hidden, ""},
+                                 {name, place.Accessible},
+                                 {description.empty() ? "" : "aria-describedby", description},
+                                 // A phone brings up its digit keyboard.
+                                 {box ? "type" : "", "text"},
+                                 {box ? "inputmode" : "", "numeric"},
+                                 {box ? "autocomplete" : "", "off"},
+                                 {box ? "spellcheck" : "", "false"}});
+    if (info.Kind == TElementKind::Picture)
+        markup.Open("img",
+                    {{"alt", ""}, {"src", boyAddress}, {"style", TStyle().Size(Design::BoySize).Css()}});
+    if (!box)
+        markup.Text(info.StartText).Close(Tag(info.Kind));
+    if (!description.empty())
+        markup.Element("span", {{"id", description}, {"hidden", ""}}, place.Accessible);
+}
+
+} // namespace
+
+void TPageForm1::WriteMarkup(TMarkup& markup, std::string_view iconAddress, std::string_view boyAddress) {
+    TPageWindow::OpenMarkup(markup, "Form1", Design::Form1Caption, Design::Form1Frame, iconAddress, true);
+    markup.Open("div", {{"class", "menubar"}, {"role", "menubar"}});
+    for (const Design::TMenuItem& item : Design::Form1Menu())
+        markup.Element("button",
+                       {{"id", item.Name}, {"class", "menuitem"}, {"role", "menuitem"}, {"tabindex", "-1"}},
+                       item.Text);
+    markup.Close("div");
+    TPageWindow::OpenClient(markup);
+    // The page keeps the order of its elements as the tab order; the layout lists the boxes and
+    // buttons in it.
+    for (const Design::TControlPlace& place : Design::Form1Layout())
+        WriteControl(markup, place, boyAddress);
+    TPageWindow::CloseMarkup(markup);
+}
+
+namespace {
+
 // The text a key types, as the desktop's keyboard gives it: one character, a letter with Ctrl (or a
 // Mac's Command) as its control character, so that a typed Ctrl+V is refused as code 22. Keys that
 // type nothing, and those that edit or move (Delete, Tab, the arrows), have no text and pass.
@@ -74,61 +130,13 @@ std::u32string CodePoints(val text) {
 
 } // namespace
 
-TPageForm1::TPageForm1(val desk, TPageHost& host, std::string_view iconUrl, std::string_view boyUrl)
-    : host(host), window(desk, "Form1", Design::Form1Caption, Design::Form1Frame, iconUrl) {
-    CreateMenu();
-    // The page keeps the order of its elements as the tab order; the layout lists the boxes and
-    // buttons in it.
-    for (const Design::TControlPlace& place : Design::Form1Layout())
-        CreateControl(place, boyUrl);
+TPageForm1::TPageForm1(TPageHost& host) : host(host), window("Form1", Design::Form1Frame) {
+    for (const TElementInfo& info : Elements()) {
+        controls.push_back(Page::ById(info.Name));
+        shownText.emplace_back(info.StartText);
+        shownVisible.push_back(info.VisibleAtStart);
+    }
     Present();
-}
-
-void TPageForm1::CreateMenu() {
-    val menu = window.AddMenuBar();
-    for (const Design::TMenuItem& item : Design::Form1Menu()) {
-        val entry = Page::Make("button", menu, item.Name, "menuitem");
-        Page::Attribute(entry, "role", "menuitem");
-        entry.set("tabIndex", -1);
-        entry.set("textContent", Page::Text(item.Text));
-    }
-}
-
-void TPageForm1::CreateControl(const Design::TControlPlace& place, std::string_view boyUrl) {
-    const TElementInfo& info = Info(place.Element);
-    val control = Page::Make(Tag(info.Kind), window.Client(), info.Name, CssClass(info.Kind));
-    Page::Place(control, place.Position);
-    const Design::TControlStyle& style = *place.Style;
-    Page::Font(control, style.PixelSize, style.Bold);
-    Page::Colours(control, style.Colour, style.Background);
-    if (!style.Size.IsEmpty()) {
-        Page::Style(control, "width", Page::Px(style.Size.Width));
-        Page::Style(control, "height", Page::Px(style.Size.Height));
-    }
-    if (info.Kind == TElementKind::EntryBox) {
-        control.set("type", val("text"));
-        Page::Attribute(control, "inputmode", "numeric"); // a phone brings up its digit keyboard
-        Page::Attribute(control, "autocomplete", "off");
-        control.set("spellcheck", false);
-    } else if (info.Kind == TElementKind::Picture) {
-        val boy = Page::Make("img", control);
-        boy.set("src", Page::Text(boyUrl));
-        boy.set("alt", val(""));
-        Page::Style(boy, "width", Page::Px(Design::BoySize.Width));
-        Page::Style(boy, "height", Page::Px(Design::BoySize.Height));
-    }
-    if (!place.Accessible.empty()) {
-        if (IsLabel(info.Kind)) {
-            const std::string id = std::string(info.Name) + "-role";
-            val description = Page::Make("span", window.Client(), id);
-            description.set("hidden", true);
-            description.set("textContent", Page::Text(place.Accessible));
-            Page::Attribute(control, "aria-describedby", id);
-        } else {
-            Page::Attribute(control, "aria-label", place.Accessible);
-        }
-    }
-    controls[static_cast<std::size_t>(place.Element)] = control;
 }
 
 void TPageForm1::Present() {
@@ -136,23 +144,25 @@ void TPageForm1::Present() {
     const std::optional<TElement> wanted = screen.Focused();
     // A focused control about to be hidden hands the focus to the window, as on the desktop: the
     // page would otherwise drop it to its body, outside every window.
-    if (const auto focused = ElementOf(Page::Document()["activeElement"]); focused && !screen.IsVisible(*focused))
+    std::optional<TElement> focused = ElementOf(Page::Document()["activeElement"]);
+    if (focused && !screen.IsVisible(*focused)) {
         window.Root().call<void>("focus");
+        focused.reset();
+    }
     for (const TElementInfo& info : Elements()) {
-        val control = Control(info.Element);
-        if (info.Kind == TElementKind::EntryBox) {
-            val text = Page::Text(screen.Text(info.Element));
-            if (!control["value"].strictlyEquals(text)) // the same text set again would move the cursor
-                control.set("value", text);
-        } else if (info.Kind != TElementKind::Picture) {
-            val text = Page::Text(screen.Text(info.Element));
-            if (!control["textContent"].strictlyEquals(text))
-                control.set("textContent", text);
+        const auto index = static_cast<std::size_t>(info.Element);
+        if (const std::string& text = screen.Text(info.Element); text != shownText[index]) {
+            Control(info.Element)
+                .set(info.Kind == TElementKind::EntryBox ? "value" : "textContent", Page::Text(text));
+            shownText[index] = text;
         }
-        Page::SetVisible(control, screen.IsVisible(info.Element));
+        if (const bool visible = screen.IsVisible(info.Element); visible != shownVisible[index]) {
+            Page::SetHidden(Control(info.Element), !visible);
+            shownVisible[index] = visible;
+        }
     }
     // A box focused by a check, or at the start, gets the focus with its whole text selected.
-    if (wanted && !Page::Document()["activeElement"].strictlyEquals(Control(*wanted))) {
+    if (wanted && wanted != focused) {
         Control(*wanted).call<void>("focus");
         Control(*wanted).call<void>("select");
     }
@@ -164,30 +174,31 @@ void TPageForm1::NewExercise() {
 }
 
 std::optional<TElement> TPageForm1::ElementOf(val node) const {
-    if (node.isNull() || node.isUndefined())
-        return std::nullopt;
+    return ElementOf(Page::IdOf(node));
+}
+
+std::optional<TElement> TPageForm1::ElementOf(std::string_view id) {
     for (const TElementInfo& info : Elements())
-        if (Control(info.Element).strictlyEquals(node))
+        if (info.Name == id)
             return info.Element;
     return std::nullopt;
 }
 
+// A click lands on the button itself: its text is no element of its own.
 bool TPageForm1::Click(val target) {
-    if (val item = Page::Closest(target, ".menuitem"); !item.isNull() && window.Contains(item)) {
-        const std::string name = Page::String(item["id"]);
-        for (const Design::TMenuItem& design : Design::Form1Menu()) {
-            if (design.Name != name)
-                continue;
-            // "Про програму" and "Автор" open their windows; "Вихід" ends the program.
-            if (design.Opens)
-                host.ShowSecondary(*design.Opens);
-            else
-                host.Close();
-        }
+    const std::string id = Page::IdOf(target);
+    for (const Design::TMenuItem& item : Design::Form1Menu()) {
+        if (item.Name != id)
+            continue;
+        // "Про програму" and "Автор" open their windows; "Вихід" ends the program.
+        if (item.Opens)
+            host.ShowSecondary(*item.Opens);
+        else
+            host.Close();
         return true;
     }
-    const auto element = ElementOf(Page::Closest(target, ".step"));
-    if (!element)
+    const auto element = ElementOf(id);
+    if (!element || Info(*element).Kind != TElementKind::StepButton)
         return false;
     RunCheck(*element);
     return true;
@@ -245,7 +256,9 @@ bool TPageForm1::Input(val target) {
     const auto box = ElementOf(target);
     if (!box || Info(*box).Kind != TElementKind::EntryBox)
         return false;
-    trainer.Screen().SetText(*box, Page::String(target["value"]));
+    std::string text = Page::String(target["value"]);
+    shownText[static_cast<std::size_t>(*box)] = text;
+    trainer.Screen().SetText(*box, std::move(text));
     return true;
 }
 

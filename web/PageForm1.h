@@ -25,7 +25,11 @@ public:
 
 class TPageForm1 {
 public:
-    TPageForm1(Page::val desk, TPageHost& host, std::string_view iconUrl, std::string_view boyUrl);
+    // The window's markup: every control of the layout, in its start state.
+    static void WriteMarkup(TMarkup& markup, std::string_view iconAddress, std::string_view boyAddress);
+
+    // The trainer window the page holds, with a fresh exercise drawn and shown.
+    explicit TPageForm1(TPageHost& host);
 
     TTrainer& Trainer() { return trainer; }
     TPageWindow& Window() { return window; }
@@ -47,9 +51,8 @@ public:
     Page::val Model() const;
 
 private:
-    void CreateMenu();
-    void CreateControl(const Design::TControlPlace& place, std::string_view boyUrl);
     std::optional<TElement> ElementOf(Page::val node) const;
+    static std::optional<TElement> ElementOf(std::string_view id);
     Page::val Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
     void RunCheck(TElement button);
     void Act(TWindowRequest request);
@@ -57,5 +60,8 @@ private:
     TPageHost& host;
     TTrainer trainer;
     TPageWindow window;
-    std::vector<Page::val> controls{ElementCount, Page::val::null()};
+    std::vector<Page::val> controls;
+    // What the controls show, as last presented or typed: only what the model changed is written.
+    std::vector<std::string> shownText;
+    std::vector<bool> shownVisible;
 };

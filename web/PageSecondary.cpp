@@ -2,66 +2,62 @@
 
 using Page::val;
 
-TPageSecondary::TPageSecondary(val desk, Design::TSecondary which, std::string_view iconUrl,
-                               std::string_view portraitUrl)
-    : which(which), window(desk, Design::WindowDesign(which).Name, Design::WindowDesign(which).Caption,
-                           Design::WindowDesign(which).Frame, iconUrl) {
-    const Design::TWindowDesign& design = Design::WindowDesign(which);
-    val client = window.Client();
-    for (const Design::TLabelRow& row : design.Labels) {
-        val label = Page::Make("span", client, {}, "label");
-        Page::Attribute(label, "data-name", row.Name);
-        Page::Place(label, row.Position);
-        Page::Font(label, row.PixelSize, row.Bold);
-        Page::Colours(label, row.Colour, row.Background);
-        label.set("textContent", Page::Text(row.Text));
-    }
-    for (const Design::TBlock& bar : design.Bars) {
-        val filled = Page::Make("div", client, {}, "bar");
-        Page::Attribute(filled, "data-name", bar.Name);
-        Page::Place(filled, bar.Place);
-        Page::Colours(filled, {}, Design::Green);
-    }
-    for (const Design::TButtonRow& row : design.Buttons) {
-        val button = Page::Make("button", client, {}, "button");
-        Page::Attribute(button, "data-name", row.Name);
-        Page::Place(button, Design::TRect{row.Position.X, row.Position.Y, row.Size.Width, row.Size.Height});
-        button.set("textContent", Page::Text(row.Text));
-        buttons.push_back(button);
-    }
-    if (design.Picture && which == Design::TSecondary::Form3)
-        AddLcmExplanation(*design.Picture);
-    else if (design.Picture)
-        AddPortrait(*design.Picture, portraitUrl);
-}
+namespace {
 
 // The explanation drawn as text: green bold on white, in a green frame two pixels in from the
 // picture's edges, the example lines centred below it.
-void TPageSecondary::AddLcmExplanation(const Design::TBlock& place) {
-    val control = Page::Make("div", window.Client(), {}, "picture");
-    Page::Attribute(control, "data-name", place.Name);
-    Page::Place(control, place.Place);
-    val picture = Page::Make("div", control, {}, "lcm");
-    Page::Style(picture, "width", Page::Px(Design::LcmPictureSize.Width));
-    Page::Style(picture, "height", Page::Px(Design::LcmPictureSize.Height));
-    Page::Font(picture, Design::LcmFontSize, true);
-    Page::Colours(picture, Design::Green, Design::TRgb{255, 255, 255});
-    Page::Style(picture, "borderColor", Page::Css(Design::Green));
-    Page::Make("p", picture).set("textContent", Page::Text(Design::LcmExplanation));
+void WriteLcmExplanation(TMarkup& markup) {
+    const std::string style = TStyle()
+                                  .Size(Design::LcmPictureSize)
+                                  .Font(Design::LcmFontSize, true)
+                                  .Colours(Design::Green, Design::TRgb{255, 255, 255})
+                                  .Css();
+    markup.Open("div", {{"class", "lcm"}, {"style", style}}).Element("p", {}, Design::LcmExplanation);
     for (std::string_view line : Design::LcmExample)
-        Page::Make("p", picture, {}, "example").set("textContent", Page::Text(line));
+        markup.Element("p", {{"class", "example"}}, line);
+    markup.Close("div");
 }
 
-// The portrait is drawn at natural size from the control's corner and cut at its edges.
-void TPageSecondary::AddPortrait(const Design::TBlock& place, std::string_view portraitUrl) {
-    val control = Page::Make("div", window.Client(), {}, "picture");
-    Page::Attribute(control, "data-name", place.Name);
-    Page::Place(control, place.Place);
-    val portrait = Page::Make("img", control);
-    portrait.set("src", Page::Text(portraitUrl));
-    portrait.set("alt", val(""));
-    Page::Style(portrait, "width", Page::Px(Design::PortraitSize.Width));
-    Page::Style(portrait, "height", Page::Px(Design::PortraitSize.Height));
+} // namespace
+
+void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std::string_view iconAddress,
+                                 std::string_view portraitAddress) {
+    const Design::TWindowDesign& design = Design::WindowDesign(which);
+    TPageWindow::OpenMarkup(markup, design.Name, design.Caption, design.Frame, iconAddress);
+    TPageWindow::OpenClient(markup);
+    for (const Design::TLabelRow& row : design.Labels) {
+        const std::string style =
+            TStyle().At(row.Position).Font(row.PixelSize, row.Bold).Colours(row.Colour, row.Background).Css();
+        markup.Element("span", {{"class", "label"}, {"data-name", row.Name}, {"style", style}}, row.Text);
+    }
+    for (const Design::TBlock& bar : design.Bars) {
+        const std::string style = TStyle().Place(bar.Place).Colours({}, Design::Green).Css();
+        markup.Element("div", {{"class", "bar"}, {"data-name", bar.Name}, {"style", style}});
+    }
+    for (const Design::TButtonRow& row : design.Buttons) {
+        const std::string style = TStyle().At(row.Position).Size(row.Size).Css();
+        markup.Element("button", {{"class", "button"}, {"data-name", row.Name}, {"style", style}}, row.Text);
+    }
+    if (design.Picture) {
+        markup.Open("div", {{"class", "picture"},
+                            {"data-name", design.Picture->Name},
+                            {"style", TStyle().Place(design.Picture->Place).Css()}});
+        if (which == Design::TSecondary::Form3)
+            WriteLcmExplanation(markup);
+        else // the portrait, drawn at natural size from the control's corner and cut at its edges
+            markup.Open("img", {{"alt", ""},
+                                {"src", portraitAddress},
+                                {"style", TStyle().Size(Design::PortraitSize).Css()}});
+        markup.Close("div");
+    }
+    TPageWindow::CloseMarkup(markup);
+}
+
+TPageSecondary::TPageSecondary(Design::TSecondary which)
+    : which(which), window(Design::WindowDesign(which).Name, Design::WindowDesign(which).Frame) {
+    const val found = window.Root().call<val>("querySelectorAll", val(".button"));
+    for (int i = 0; i < found["length"].as<int>(); ++i)
+        buttons.push_back(found[i]);
 }
 
 void TPageSecondary::Activate() {
@@ -69,8 +65,4 @@ void TPageSecondary::Activate() {
         buttons.front().call<void>("focus");
     else
         window.Root().call<void>("focus");
-}
-
-std::vector<val> TPageSecondary::TabStops() const {
-    return buttons;
 }

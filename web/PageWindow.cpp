@@ -14,47 +14,63 @@ Design::TPoint PointerAt(val event) {
     return {event["clientX"].as<int>(), event["clientY"].as<int>()};
 }
 
+// Where the window stands on the page: its designed place relative to the trainer window's.
+Design::TPoint PlaceOnDesk(const Design::TRect& frame) {
+    return {frame.Left - Design::Form1Frame.Left, frame.Top - Design::Form1Frame.Top};
+}
+
 } // namespace
 
-TPageWindow::TPageWindow(val desk, std::string_view name, std::string_view caption,
-                         const Design::TRect& frame, std::string_view iconUrl)
-    : place{frame.Left - Design::Form1Frame.Left, frame.Top - Design::Form1Frame.Top} {
-    root = Page::Make("section", desk, name, "window");
-    Page::Attribute(root, "aria-label", caption);
-    root.set("tabIndex", -1); // it takes the focus when it is activated, as a window does
-    root.set("hidden", true);
-    Page::Place(root, Design::TRect{place.X, place.Y, frame.Width, frame.Height});
-
-    titleBar = Page::Make("div", root, {}, "titlebar");
-    val icon = Page::Make("img", titleBar, {}, "icon");
-    icon.set("src", Page::Text(iconUrl));
-    icon.set("alt", val(""));
-    Page::Make("span", titleBar, {}, "caption").set("textContent", Page::Text(caption));
-    val close = Page::Make("button", titleBar, {}, "close");
-    close.set("tabIndex", -1); // the close box is for the mouse; no window of the program tabs to it
-    Page::Attribute(close, "aria-label", "Закрити");
-    close.set("textContent", Page::Text("\u00d7"));
-    client = Page::Make("div", root, {}, "client");
+void TPageWindow::OpenMarkup(TMarkup& markup, std::string_view name, std::string_view caption,
+                             const Design::TRect& frame, std::string_view iconAddress, bool shown) {
+    const Design::TPoint at = PlaceOnDesk(frame);
+    const std::string style = TStyle().Place({at.X, at.Y, frame.Width, frame.Height}).Css();
+    // The window takes the focus when it is activated, as a window does; the close box is for the
+    // mouse, and no window of the program tabs to it.
+    markup
+        .Open("section", {{"id", name},
+                          {"class", "window"},
+                          {"aria-label", caption},
+                          {"tabindex", "-1"},
+                          {shown ? "" : "hidden", ""},
+                          {"style", style}})
+        .Open("div", {{"class", "titlebar"}})
+        .Open("img", {{"class", "icon"}, {"alt", ""}, {"src", iconAddress}})
+        .Element("span", {{"class", "caption"}}, caption)
+        .Element("button", {{"class", "close"}, {"tabindex", "-1"}, {"aria-label", "Закрити"}}, "\u00d7")
+        .Close("div");
 }
 
-val TPageWindow::AddMenuBar() {
-    val menu = Page::Make("div", root, {}, "menubar");
-    root.call<void>("insertBefore", menu, client);
-    Page::Attribute(menu, "role", "menubar");
-    return menu;
+void TPageWindow::OpenClient(TMarkup& markup) {
+    markup.Open("div", {{"class", "client"}});
 }
+
+void TPageWindow::CloseMarkup(TMarkup& markup) {
+    markup.Close("div").Close("section");
+}
+
+TPageWindow::TPageWindow(std::string_view name, const Design::TRect& frame)
+    : root(Page::ById(name)), titleBar(root.call<val>("querySelector", val(".titlebar"))),
+      place(PlaceOnDesk(frame)), visible(!root["hidden"].as<bool>()) {}
 
 void TPageWindow::Show() {
-    Page::SetVisible(root, true);
+    if (!visible) {
+        visible = true;
+        Page::SetHidden(root, false);
+    }
     Raise();
 }
 
 void TPageWindow::Hide() {
-    Page::SetVisible(root, false);
+    if (visible) {
+        visible = false;
+        Page::SetHidden(root, true);
+    }
 }
 
 void TPageWindow::Raise() {
-    Page::Style(root, "zIndex", std::to_string(NextStackLevel()));
+    stackLevel = NextStackLevel();
+    Page::Style(root, "zIndex", std::to_string(stackLevel));
 }
 
 bool TPageWindow::Contains(val node) const {
@@ -71,5 +87,6 @@ void TPageWindow::Drag(val pointerEvent, double scale) {
     const Design::TPoint now = PointerAt(pointerEvent);
     place = {placeAtDragStart.X + int((now.X - dragStart.X) / scale),
              placeAtDragStart.Y + int((now.Y - dragStart.Y) / scale)};
-    Page::Place(root, place);
+    Page::Style(root, "left", Px(place.X));
+    Page::Style(root, "top", Px(place.Y));
 }

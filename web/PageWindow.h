@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Markup.h"
 #include "Page.h"
 
 #include <string_view>
@@ -10,15 +11,19 @@
 // window that is shown or clicked comes to the front.
 class TPageWindow {
 public:
-    TPageWindow(Page::val desk, std::string_view name, std::string_view caption, const Design::TRect& frame,
-                std::string_view iconUrl);
+    // The window's markup, hidden, up to the opening of its client area; a menu bar may follow
+    // before OpenClient.
+    static void OpenMarkup(TMarkup& markup, std::string_view name, std::string_view caption,
+                           const Design::TRect& frame, std::string_view iconAddress, bool shown = false);
+    static void OpenClient(TMarkup& markup);
+    static void CloseMarkup(TMarkup& markup);
+
+    // The window the page holds under that name.
+    TPageWindow(std::string_view name, const Design::TRect& frame);
 
     Page::val Root() const { return root; }
-    // Where the window's controls go; below the menu bar, for a window with one.
-    Page::val Client() const { return client; }
-    Page::val AddMenuBar();
-
-    bool IsVisible() const { return Page::IsVisible(root); }
+    bool IsVisible() const { return visible; }
+    int StackLevel() const { return stackLevel; }
     void Show(); // visible, in front
     void Hide();
     void Raise();
@@ -29,10 +34,11 @@ public:
     void Drag(Page::val pointerEvent, double scale);
 
 private:
-    Page::val root = Page::val::null();
-    Page::val titleBar = Page::val::null();
-    Page::val client = Page::val::null();
+    Page::val root;
+    Page::val titleBar;
     Design::TPoint place;
+    bool visible = false;
+    int stackLevel = 0;
     Design::TPoint dragStart{};
     Design::TPoint placeAtDragStart{};
 };

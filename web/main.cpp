@@ -1,7 +1,7 @@
 // The trainer's web edition: the same exercise core as the desktop program, presented on the page.
 
-#include "PageApplication.h"
 #include "Exercise.h"
+#include "PageApplication.h"
 
 #include <emscripten/bind.h>
 

@@ -116,7 +116,7 @@ test('pasted texts get the desktop\'s answer, and a failed check leaves the scre
       }
     });
     await page.reload();
-    await page.waitForSelector('#Form1:not([hidden])');
+    await page.waitForSelector('body[data-started]', { state: 'attached' });
   }
   await closeTrainer(page);
 });

@@ -80,7 +80,7 @@ test('the menu opens About and Author, once each, and "Вихід" ends the trai
   await page.click('#N3');
   assert.deepEqual(await windowsInFront(page), []);
   await page.reload();
-  await page.waitForSelector('#Form1:not([hidden])');
+  await page.waitForSelector('body[data-started]', { state: 'attached' });
   assert.deepEqual(await windowsInFront(page), ['Form1']);
   await closeTrainer(page);
 });

@@ -8,7 +8,8 @@ import { chromium } from 'playwright-core';
 export const pageUrl = 'file://' + process.env.TRAINER_PAGE;
 
 // The same worked examples the core's tests use.
-export const workedExamples = JSON.parse(execFileSync(process.execPath, [process.env.TRAINER_WORKED_EXAMPLES]));
+export const workedExamples = process.env.TRAINER_WORKED_EXAMPLES
+  ? JSON.parse(execFileSync(process.execPath, [process.env.TRAINER_WORKED_EXAMPLES])) : [];
 export const [fractionalSum, reducibleSum, wholeSum] = workedExamples;
 
 // Chromium as root, headless, with nothing of its own going out to the network.
@@ -32,7 +33,7 @@ export async function openTrainer(browser, { url = pageUrl, ...options } = {}) {
   });
   page.problems = problems;
   await page.goto(url);
-  await page.waitForSelector('#Form1:not([hidden])');
+  await page.waitForSelector('body[data-started]', { state: 'attached' });
   return page;
 }
 

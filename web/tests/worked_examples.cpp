@@ -28,9 +28,10 @@ std::string Entries(const std::vector<TBoxText>& entries) {
 
 std::string Example(const TWorkedExample& example) {
     const TExercise& e = example.Exercise;
-    std::string json = "{\"name\":" + Quoted(example.Name) + ",\"exercise\":[" + std::to_string(e.Whole1) + "," +
-                       std::to_string(e.Num1) + "," + std::to_string(e.Den1) + "," + std::to_string(e.Whole2) + "," +
-                       std::to_string(e.Num2) + "," + std::to_string(e.Den2) + "],\"steps\":[";
+    std::string json = "{\"name\":" + Quoted(example.Name) + ",\"exercise\":[" + std::to_string(e.Whole1) +
+                       "," + std::to_string(e.Num1) + "," + std::to_string(e.Den1) + "," +
+                       std::to_string(e.Whole2) + "," + std::to_string(e.Num2) + "," +
+                       std::to_string(e.Den2) + "],\"steps\":[";
     for (std::size_t i = 0; i < example.Steps.size(); ++i) {
         json += (i ? "," : "") + std::string("{\"entries\":") + Entries(example.Steps[i].Entries) +
                 ",\"button\":" + Quoted(Info(example.Steps[i].Button).Name) +

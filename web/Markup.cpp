@@ -1,0 +1,107 @@
+#include "Markup.h"
+
+#include <cstdio>
+
+TMarkup& TMarkup::Open(std::string_view tag, TAttributes attributes) {
+    html += '<';
+    html += tag;
+    for (const auto& [name, value] : attributes) {
+        if (name.empty())
+            continue;
+        html += ' ';
+        html += name;
+        html += "=\"";
+        Escaped(value);
+        html += '"';
+    }
+    html += '>';
+    return *this;
+}
+
+TMarkup& TMarkup::Text(std::string_view text) {
+    Escaped(text);
+    return *this;
+}
+
+TMarkup& TMarkup::Close(std::string_view tag) {
+    html += "</";
+    html += tag;
+    html += '>';
+    return *this;
+}
+
+TMarkup& TMarkup::Element(std::string_view tag, TAttributes attributes, std::string_view text) {
+    return Open(tag, attributes).Text(text).Close(tag);
+}
+
+void TMarkup::Escaped(std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        default: html += c;
+        }
+    }
+}
+
+std::string Px(int pixels) {
+    return std::to_string(pixels) + "px";
+}
+
+std::string Css(const Design::TRgb& rgb) {
+    return "rgb(" + std::to_string(rgb.Red) + "," + std::to_string(rgb.Green) + "," +
+           std::to_string(rgb.Blue) + ")";
+}
+
+TStyle& TStyle::Add(std::string_view property, const std::string& value) {
+    css += property;
+    css += ':';
+    css += value;
+    css += ';';
+    return *this;
+}
+
+TStyle& TStyle::At(Design::TPoint at) {
+    return Add("left", Px(at.X)).Add("top", Px(at.Y));
+}
+
+TStyle& TStyle::Place(const Design::TRect& place) {
+    return At({place.Left, place.Top}).Size({place.Width, place.Height});
+}
+
+TStyle& TStyle::Size(Design::TSize size) {
+    return Add("width", Px(size.Width)).Add("height", Px(size.Height));
+}
+
+TStyle& TStyle::Font(int pixelSize, bool bold) {
+    Add("font-size", Px(pixelSize));
+    return bold ? Add("font-weight", "bold") : *this;
+}
+
+TStyle& TStyle::Colours(const Design::TColour& text, const Design::TColour& ground) {
+    if (text)
+        Add("color", ::Css(*text));
+    if (ground)
+        Add("background-color", ::Css(*ground));
+    return *this;
+}
+
+std::string SvgAddress(std::string_view svg) {
+    std::string address = "data:image/svg+xml,";
+    for (char c : svg) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == ' ' || byte == '-' || byte == '.' ||
+                           byte == '/' || byte == '=' || byte == ':';
+        if (plain) {
+            address += c;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            address += escaped;
+        }
+    }
+    return address;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Design.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The page's windows are written as HTML text in one piece and handed to the page at once: the
+// browser reads a few kilobytes of markup far sooner than it makes the same elements one call at
+// a time. Texts and attribute values are escaped here.
+class TMarkup {
+public:
+    using TAttributes = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+    // <tag name="value" ...>; an attribute with an empty name is left out.
+    TMarkup& Open(std::string_view tag, TAttributes attributes = {});
+    TMarkup& Text(std::string_view text);
+    TMarkup& Close(std::string_view tag);
+    // Open, text, close.
+    TMarkup& Element(std::string_view tag, TAttributes attributes, std::string_view text = {});
+
+    const std::string& Html() const { return html; }
+
+private:
+    void Escaped(std::string_view text);
+    std::string html;
+};
+
+// CSS declarations for a control's place, size, font and colours.
+class TStyle {
+public:
+    TStyle& At(Design::TPoint at);
+    TStyle& Place(const Design::TRect& place);
+    TStyle& Size(Design::TSize size);
+    TStyle& Font(int pixelSize, bool bold);
+    TStyle& Colours(const Design::TColour& text, const Design::TColour& ground);
+    const std::string& Css() const { return css; }
+
+private:
+    TStyle& Add(std::string_view property, const std::string& value);
+    std::string css;
+};
+
+std::string Px(int pixels);
+std::string Css(const Design::TRgb& rgb);
+
+// A data address for an SVG drawing, so that the page loads no file.
+std::string SvgAddress(std::string_view svg);

@@ -1,0 +1,19 @@
+#include "PageMarkup.h"
+
+#include "PageBoxes.h"
+#include "PageForm1.h"
+#include "PageSecondary.h"
+#include "WebPictures.h"
+
+std::string PageMarkup() {
+    TMarkup markup;
+    markup.Open("div", {{"id", "desk"}});
+    TPageForm1::WriteMarkup(markup, SvgAddress(Form1IconSvg), SvgAddress(BoySvg));
+    const std::string applicationIcon = SvgAddress(FractionIconSvg);
+    const std::string portrait = SvgAddress(AuthorSvg);
+    for (Design::TSecondary which : Design::SecondaryWindows)
+        TPageSecondary::WriteMarkup(markup, which, applicationIcon, portrait);
+    markup.Close("div");
+    TPageBoxes::WriteMarkup(markup);
+    return markup.Html();
+}
