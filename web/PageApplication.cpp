@@ -9,8 +9,9 @@ namespace {
 // The desk that holds the windows stands this far from the viewport's edges.
 constexpr int DeskMargin = 8;
 
+// The controls that take the focus when clicked; menu items and close boxes leave it where it is.
 bool IsFocusable(val node) {
-    return !Page::Closest(node, "input, button").isNull();
+    return !Page::Closest(node, "input, .step, .button, .ok").isNull();
 }
 
 } // namespace
@@ -123,6 +124,8 @@ void TPageApplication::HandleEvent(val event) {
             Click(event);
         else if (type == "keydown")
             KeyDown(event);
+        else if (type == "keyup")
+            KeyUp(event);
         else if (type == "beforeinput")
             form1->BeforeInput(event);
         else if (type == "input")
@@ -192,12 +195,24 @@ void TPageApplication::Click(val event) {
 }
 
 void TPageApplication::KeyDown(val event) {
-    if (Page::String(event["key"]) == "Tab" && !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() &&
+    const std::string key = Page::String(event["key"]);
+    altAlone = key == "Alt";
+    if (key == "Tab" && !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() &&
         !event["metaKey"].as<bool>()) {
         Tab(event);
         return;
     }
-    form1->KeyDown(event);
+    if (!form1->MenuKey(event))
+        form1->KeyDown(event);
+}
+
+// Alt pressed and let go alone opens the trainer window's menu bar from the keyboard, as on the
+// desktop.
+void TPageApplication::KeyUp(val event) {
+    if (altAlone && Page::String(event["key"]) == "Alt" &&
+        form1->Window().Contains(Page::Document()["activeElement"]))
+        form1->OpenMenu();
+    altAlone = false;
 }
 
 // Tab and Shift+Tab go round the active window's visible boxes and buttons in the tab order; a

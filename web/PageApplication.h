@@ -39,6 +39,7 @@ private:
     void PointerDown(Page::val event);
     void Click(Page::val event);
     void KeyDown(Page::val event);
+    void KeyUp(Page::val event);
     void Tab(Page::val event);
     void FocusIn(Page::val event);
     void FitToViewport();
@@ -52,4 +53,5 @@ private:
     TPageWindow* dragged = nullptr;
     double scale = 1.0;
     bool ended = false;
+    bool altAlone = false; // Alt is down, and no other key since
 };

@@ -2,6 +2,8 @@
 
 #include "Failure.h"
 
+#include <algorithm>
+
 using Page::val;
 
 namespace {
@@ -230,6 +232,29 @@ void TPageForm1::Act(TWindowRequest request) {
     }
 }
 
+void TPageForm1::OpenMenu() {
+    Page::ById(Design::Form1Menu().front().Name).call<void>("focus");
+}
+
+bool TPageForm1::MenuKey(val event) {
+    const std::string id = Page::IdOf(event["target"]);
+    const auto menu = Design::Form1Menu();
+    const auto item =
+        std::find_if(menu.begin(), menu.end(), [&](const Design::TMenuItem& i) { return i.Name == id; });
+    if (item == menu.end())
+        return false;
+    const std::string key = Page::String(event["key"]);
+    const auto index = std::size_t(item - menu.begin());
+    if (key == "ArrowRight" || key == "ArrowLeft") {
+        const std::size_t next = (index + (key == "ArrowRight" ? 1 : menu.size() - 1)) % menu.size();
+        Page::ById(menu[next].Name).call<void>("focus");
+        event.call<void>("preventDefault");
+    } else if (key == "Escape") {
+        RestoreFocus();
+    }
+    return true;
+}
+
 // The digit filter acts on the key, never on the box's text, so that a paste stays unfiltered.
 bool TPageForm1::KeyDown(val event) {
     const auto box = ElementOf(event["target"]);
@@ -263,9 +288,9 @@ bool TPageForm1::Input(val target) {
 }
 
 // The model follows the focus the pupil moves inside the trainer window. Only a box the model shows
-// can hold its focus.
+// can hold its focus. The menu bar, opened from the keyboard, borrows the focus and gives it back.
 void TPageForm1::NoteFocus(val target) {
-    if (!window.Contains(target))
+    if (!window.Contains(target) || !Page::Closest(target, ".menuitem").isNull())
         return;
     TTrainerScreen& screen = trainer.Screen();
     const auto box = ElementOf(target);

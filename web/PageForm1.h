@@ -39,6 +39,10 @@ public:
     // Events on the trainer window's controls; each answers whether it was one of them.
     bool Click(Page::val target);
     bool KeyDown(Page::val event);
+    // The menu bar from the keyboard: OpenMenu focuses its first item; on an item, Left and Right
+    // move along the bar and Escape leaves it. MenuKey answers whether the key was the menu's.
+    void OpenMenu();
+    bool MenuKey(Page::val event);
     bool BeforeInput(Page::val event);
     bool Input(Page::val target);
     void NoteFocus(Page::val target);

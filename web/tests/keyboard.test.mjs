@@ -149,3 +149,26 @@ for (const [index, example] of workedExamples.entries()) {
     await closeTrainer(page);
   });
 }
+
+test('the menu by the keyboard: Alt opens the bar, the arrows move along it, Enter opens, Escape leaves', async () => {
+  const page = await openTrainer(browser);
+  await page.keyboard.type('7');
+  await page.keyboard.press('Alt');
+  assert.equal(await focusedId(page), 'N1');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await focusedId(page), 'N2');
+  await page.keyboard.press('Escape');
+  assert.equal(await focusedId(page), 'Edit1');
+  assert.equal((await model(page)).elements.Edit1.text, '7');
+  await page.keyboard.press('Alt');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Enter');
+  assert.equal((await windowsInFront(page))[0], 'Form5');
+  await page.click('#Form1 .titlebar', { position: { x: 800, y: 10 } });
+  await page.keyboard.press('Alt');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await focusedId(page), 'N3');
+  await page.keyboard.press('Space');
+  assert.deepEqual(await windowsInFront(page), []);
+  await closeTrainer(page);
+});
