@@ -14,17 +14,17 @@ val Text(std::string_view utf8) {
     return val(std::string(utf8));
 }
 
-std::string String(val value) {
+std::string String(const val& value) {
     return value.isString() ? value.as<std::string>() : std::string();
 }
 
-std::string IdOf(val node) {
+std::string IdOf(const val& node) {
     if (node.isNull() || node.isUndefined())
         return {};
     return String(node["id"]);
 }
 
-void Style(val element, const char* property, std::string_view value) {
+void Style(const val& element, const char* property, std::string_view value) {
     element["style"].set(property, Text(value));
 }
 
@@ -32,7 +32,7 @@ void SetHidden(val element, bool hidden) {
     element.set("hidden", hidden);
 }
 
-val Closest(val node, const char* selector) {
+val Closest(const val& node, const char* selector) {
     if (node.isNull() || node.isUndefined() || node["closest"].isUndefined()) // a text node, the document
         return val::null();
     return node.call<val>("closest", val(selector));

@@ -14,12 +14,12 @@ using emscripten::val;
 val Document();
 val ById(std::string_view id);
 val Text(std::string_view utf8);
-std::string String(val value); // a page string as UTF-8; anything else as empty
-std::string IdOf(val node);    // the element's id, or empty
+std::string String(const val& value); // a page string as UTF-8; anything else as empty
+std::string IdOf(const val& node);    // the element's id, or empty
 
-void Style(val element, const char* property, std::string_view value);
+void Style(const val& element, const char* property, std::string_view value);
 void SetHidden(val element, bool hidden);
 // The nearest element at or above the node that matches the selector, or null.
-val Closest(val node, const char* selector);
+val Closest(const val& node, const char* selector);
 
 } // namespace Page

@@ -10,13 +10,13 @@ namespace {
 constexpr int DeskMargin = 8;
 
 // The controls that take the focus when clicked; menu items and close boxes leave it where it is.
-bool IsFocusable(val node) {
+bool IsFocusable(const val& node) {
     return !Page::Closest(node, "input, .step, .button, .ok").isNull();
 }
 
 } // namespace
 
-std::string PageTitle(val location) {
+std::string PageTitle(const val& location) {
     std::string path = Page::String(location["pathname"]);
     std::string file = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     val name = val::global("decodeURIComponent")(Page::Text(file.substr(0, file.find('.'))));
@@ -65,7 +65,7 @@ void TPageApplication::Close() {
         window->Window().Hide();
 }
 
-TPageWindow* TPageApplication::WindowOf(val node) {
+TPageWindow* TPageApplication::WindowOf(const val& node) {
     if (form1->Window().Contains(node))
         return &form1->Window();
     for (const auto& window : secondary)
@@ -107,7 +107,7 @@ void TPageApplication::Activate(TPageWindow& window) {
         FocusHome(window);
 }
 
-void TPageApplication::HandleEvent(val event) {
+void TPageApplication::HandleEvent(const val& event) {
     if (ended)
         return;
     const std::string type = Page::String(event["type"]);
@@ -143,7 +143,7 @@ void TPageApplication::HandleEvent(val event) {
 
 // A click on a window that holds no control keeps the focus where it is, as on the desktop, and
 // activates the window.
-void TPageApplication::MouseDown(val event) {
+void TPageApplication::MouseDown(const val& event) {
     TPageWindow* window = WindowOf(event["target"]);
     if (!window || IsFocusable(event["target"]))
         return;
@@ -151,7 +151,7 @@ void TPageApplication::MouseDown(val event) {
     Activate(*window);
 }
 
-void TPageApplication::PointerDown(val event) {
+void TPageApplication::PointerDown(const val& event) {
     val target = event["target"];
     TPageWindow* window = WindowOf(target);
     if (!window)
@@ -163,7 +163,7 @@ void TPageApplication::PointerDown(val event) {
     }
 }
 
-void TPageApplication::Click(val event) {
+void TPageApplication::Click(const val& event) {
     val target = event["target"];
     if (form1->Click(target))
         return;
@@ -194,7 +194,7 @@ void TPageApplication::Click(val event) {
     }
 }
 
-void TPageApplication::KeyDown(val event) {
+void TPageApplication::KeyDown(const val& event) {
     const std::string key = Page::String(event["key"]);
     altAlone = key == "Alt";
     if (key == "Tab" && !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() &&
@@ -208,7 +208,7 @@ void TPageApplication::KeyDown(val event) {
 
 // Alt pressed and let go alone opens the trainer window's menu bar from the keyboard, as on the
 // desktop.
-void TPageApplication::KeyUp(val event) {
+void TPageApplication::KeyUp(const val& event) {
     if (altAlone && Page::String(event["key"]) == "Alt" &&
         form1->Window().Contains(Page::Document()["activeElement"]))
         form1->OpenMenu();
@@ -218,7 +218,7 @@ void TPageApplication::KeyUp(val event) {
 // Tab and Shift+Tab go round the active window's visible boxes and buttons in the tab order; a
 // window without any keeps the focus. The page's own order would go on from where a hidden button
 // stood, or leave the window.
-void TPageApplication::Tab(val event) {
+void TPageApplication::Tab(const val& event) {
     event.call<void>("preventDefault");
     if (boxes->IsOpen())
         return; // the box's one button keeps the focus
@@ -237,8 +237,8 @@ void TPageApplication::Tab(val event) {
     if (stops.empty())
         return;
     const bool backwards = event["shiftKey"].as<bool>();
-    const auto current =
-        std::find_if(stops.begin(), stops.end(), [&](val stop) { return stop.strictlyEquals(active); });
+    const auto current = std::find_if(stops.begin(), stops.end(),
+                                      [&](const val& stop) { return stop.strictlyEquals(active); });
     std::size_t next = 0;
     if (current == stops.end())
         next = backwards ? stops.size() - 1 : 0;
@@ -251,7 +251,7 @@ void TPageApplication::Tab(val event) {
         stops[next].call<void>("select"); // a box reached by Tab has its whole text selected
 }
 
-void TPageApplication::FocusIn(val event) {
+void TPageApplication::FocusIn(const val& event) {
     val target = event["target"];
     form1->NoteFocus(target);
     // Form4 active holds its focus on "Так".

@@ -27,11 +27,11 @@ void TPageBoxes::WriteMarkup(TMarkup& markup) {
 
 TPageBoxes::TPageBoxes(std::string_view title)
     : message(Page::ById("MessageBox")), error(Page::ById("ErrorBox")) {
-    for (val box : {message, error})
+    for (const val& box : {message, error})
         box.call<val>("querySelector", val(".caption")).set("textContent", Page::Text(title));
 }
 
-void TPageBoxes::Open(val box, const std::string& text) {
+void TPageBoxes::Open(const val& box, const std::string& text) {
     box.call<val>("querySelector", val(".text")).set("textContent", Page::Text(text));
     box.call<void>("showModal");
     box.call<val>("querySelector", val(".ok")).call<void>("focus");
@@ -50,12 +50,12 @@ bool TPageBoxes::IsOpen() const {
 }
 
 void TPageBoxes::CloseAll() {
-    for (val box : {message, error})
+    for (const val& box : {message, error})
         if (box["open"].as<bool>())
             box.call<void>("close");
 }
 
-bool TPageBoxes::Click(val target) {
+bool TPageBoxes::Click(const val& target) {
     const val ok = Page::Closest(target, ".ok");
     if (ok.isNull())
         return false;

@@ -20,10 +20,10 @@ public:
     bool IsOpen() const;
     void CloseAll();
     // "OK" was clicked: the box it belongs to closes. Answers whether it was one.
-    bool Click(Page::val target);
+    bool Click(const Page::val& target);
 
 private:
-    static void Open(Page::val box, const std::string& text);
+    static void Open(const Page::val& box, const std::string& text);
 
     Page::val message;
     Page::val error;

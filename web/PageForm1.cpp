@@ -94,7 +94,7 @@ namespace {
 // The text a key types, as the desktop's keyboard gives it: one character, a letter with Ctrl (or a
 // Mac's Command) as its control character, so that a typed Ctrl+V is refused as code 22. Keys that
 // type nothing, and those that edit or move (Delete, Tab, the arrows), have no text and pass.
-std::u32string KeyText(val event) {
+std::u32string KeyText(const val& event) {
     const std::string key = Page::String(event["key"]);
     if (key == "Backspace")
         return U"\b";
@@ -121,7 +121,7 @@ bool AllAccepted(const std::u32string& text) {
 }
 
 // A page string's characters, whole code points.
-std::u32string CodePoints(val text) {
+std::u32string CodePoints(const val& text) {
     std::u32string result;
     val characters = val::global("Array").call<val>("from", text);
     const int count = characters["length"].as<int>();
@@ -175,7 +175,7 @@ void TPageForm1::NewExercise() {
     Present();
 }
 
-std::optional<TElement> TPageForm1::ElementOf(val node) const {
+std::optional<TElement> TPageForm1::ElementOf(const val& node) const {
     return ElementOf(Page::IdOf(node));
 }
 
@@ -187,7 +187,7 @@ std::optional<TElement> TPageForm1::ElementOf(std::string_view id) {
 }
 
 // A click lands on the button itself: its text is no element of its own.
-bool TPageForm1::Click(val target) {
+bool TPageForm1::Click(const val& target) {
     const std::string id = Page::IdOf(target);
     for (const Design::TMenuItem& item : Design::Form1Menu()) {
         if (item.Name != id)
@@ -236,7 +236,7 @@ void TPageForm1::OpenMenu() {
     Page::ById(Design::Form1Menu().front().Name).call<void>("focus");
 }
 
-bool TPageForm1::MenuKey(val event) {
+bool TPageForm1::MenuKey(const val& event) {
     const std::string id = Page::IdOf(event["target"]);
     const auto menu = Design::Form1Menu();
     const auto item =
@@ -256,7 +256,7 @@ bool TPageForm1::MenuKey(val event) {
 }
 
 // The digit filter acts on the key, never on the box's text, so that a paste stays unfiltered.
-bool TPageForm1::KeyDown(val event) {
+bool TPageForm1::KeyDown(const val& event) {
     const auto box = ElementOf(event["target"]);
     if (!box || Info(*box).Kind != TElementKind::EntryBox)
         return false;
@@ -267,7 +267,7 @@ bool TPageForm1::KeyDown(val event) {
 
 // A phone's keyboard types without telling which key it was; what it types is filtered as it comes,
 // as an input method's text is on the desktop. Pastes and drops are other kinds of input.
-bool TPageForm1::BeforeInput(val event) {
+bool TPageForm1::BeforeInput(const val& event) {
     const auto box = ElementOf(event["target"]);
     if (!box || Info(*box).Kind != TElementKind::EntryBox)
         return false;
@@ -281,7 +281,11 @@ bool TPageForm1::Input(val target) {
     const auto box = ElementOf(target);
     if (!box || Info(*box).Kind != TElementKind::EntryBox)
         return false;
-    std::string text = Page::String(target["value"]);
+    const val value = target["value"];
+    std::string text = Page::String(value);
+    // A pasted half of a surrogate pair has no UTF-8 form: the box then shows what the model holds.
+    if (const val held = Page::Text(text); !held.strictlyEquals(value))
+        target.set("value", held);
     shownText[static_cast<std::size_t>(*box)] = text;
     trainer.Screen().SetText(*box, std::move(text));
     return true;
@@ -289,7 +293,7 @@ bool TPageForm1::Input(val target) {
 
 // The model follows the focus the pupil moves inside the trainer window. Only a box the model shows
 // can hold its focus. The menu bar, opened from the keyboard, borrows the focus and gives it back.
-void TPageForm1::NoteFocus(val target) {
+void TPageForm1::NoteFocus(const val& target) {
     if (!window.Contains(target) || !Page::Closest(target, ".menuitem").isNull())
         return;
     TTrainerScreen& screen = trainer.Screen();

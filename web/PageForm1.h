@@ -19,7 +19,7 @@ public:
     virtual ~TPageHost() = default;
     virtual void ShowMessage(const std::string& text) = 0;
     virtual void ShowError(const std::string& failureText) = 0;
-    virtual void ShowSecondary(Design::TSecondary window) = 0;
+    virtual void ShowSecondary(Design::TSecondary which) = 0;
     virtual void Close() = 0; // the trainer window closed: the program ends
 };
 
@@ -37,15 +37,15 @@ public:
     void NewExercise();
 
     // Events on the trainer window's controls; each answers whether it was one of them.
-    bool Click(Page::val target);
-    bool KeyDown(Page::val event);
+    bool Click(const Page::val& target);
+    bool KeyDown(const Page::val& event);
     // The menu bar from the keyboard: OpenMenu focuses its first item; on an item, Left and Right
     // move along the bar and Escape leaves it. MenuKey answers whether the key was the menu's.
     void OpenMenu();
-    bool MenuKey(Page::val event);
-    bool BeforeInput(Page::val event);
+    bool MenuKey(const Page::val& event);
+    bool BeforeInput(const Page::val& event);
     bool Input(Page::val target);
-    void NoteFocus(Page::val target);
+    void NoteFocus(const Page::val& target);
 
     // The entry boxes and step buttons that Tab goes through now, in the tab order.
     std::vector<Page::val> TabStops() const;
@@ -55,7 +55,7 @@ public:
     Page::val Model() const;
 
 private:
-    std::optional<TElement> ElementOf(Page::val node) const;
+    std::optional<TElement> ElementOf(const Page::val& node) const;
     static std::optional<TElement> ElementOf(std::string_view id);
     Page::val Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
     void RunCheck(TElement button);

@@ -10,7 +10,7 @@ int NextStackLevel() {
     return ++level;
 }
 
-Design::TPoint PointerAt(val event) {
+Design::TPoint PointerAt(const val& event) {
     return {event["clientX"].as<int>(), event["clientY"].as<int>()};
 }
 
@@ -73,17 +73,17 @@ void TPageWindow::Raise() {
     Page::Style(root, "zIndex", std::to_string(stackLevel));
 }
 
-bool TPageWindow::Contains(val node) const {
+bool TPageWindow::Contains(const val& node) const {
     return !node.isNull() && !node.isUndefined() && root.call<bool>("contains", node);
 }
 
-void TPageWindow::StartDrag(val pointerEvent) {
+void TPageWindow::StartDrag(const val& pointerEvent) {
     dragStart = PointerAt(pointerEvent);
     placeAtDragStart = place;
     titleBar.call<void>("setPointerCapture", pointerEvent["pointerId"]);
 }
 
-void TPageWindow::Drag(val pointerEvent, double scale) {
+void TPageWindow::Drag(const val& pointerEvent, double scale) {
     const Design::TPoint now = PointerAt(pointerEvent);
     place = {placeAtDragStart.X + int((now.X - dragStart.X) / scale),
              placeAtDragStart.Y + int((now.Y - dragStart.Y) / scale)};

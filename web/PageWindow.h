@@ -27,11 +27,11 @@ public:
     void Show(); // visible, in front
     void Hide();
     void Raise();
-    bool Contains(Page::val node) const;
+    bool Contains(const Page::val& node) const;
 
     // A drag of the title bar; the page's scale turns the pointer's moves into the window's.
-    void StartDrag(Page::val pointerEvent);
-    void Drag(Page::val pointerEvent, double scale);
+    void StartDrag(const Page::val& pointerEvent);
+    void Drag(const Page::val& pointerEvent, double scale);
 
 private:
     Page::val root;

@@ -15,7 +15,7 @@ void Start() {
     application = std::make_unique<TPageApplication>();
 }
 
-void HandleEvent(emscripten::val event) {
+void HandleEvent(const emscripten::val& event) {
     if (application)
         application->HandleEvent(event);
 }

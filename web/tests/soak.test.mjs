@@ -22,7 +22,7 @@ const pick = (list) => list[random(list.length)];
 const keys = ['0', '1', '5', '9', 'a', 'Z', '-', '+', ' ', '.', 'Backspace', 'Delete', 'Enter', 'Tab', 'Shift+Tab',
               'Control+V', 'Shift+Insert', 'Control+A', 'ArrowLeft', 'Home', 'Escape', 'Shift+Numpad3'];
 const pastes = ['', ' ', '12', '007', '-5', '+3', '$FF', '0x10', 'x7', '$FFFFFFFF', '2147483647', '-2147483648',
-                '2147483648', '1.5', 'сім', '７', '😀', '\u0000', '\t9', '9'.repeat(5000), 'a'.repeat(3000)];
+                '2147483648', '1.5', 'сім', '７', '😀', '\u0000', '\ud800', '\t9', '9'.repeat(5000), 'a'.repeat(3000)];
 
 test(`${actions} random actions on the page (seed ${seed})`, { timeout: 600000 }, async () => {
   const browser = await launch();

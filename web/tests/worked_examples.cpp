@@ -4,6 +4,7 @@
 #include "WorkedExamples.h"
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,14 @@ std::string Example(const TWorkedExample& example) {
 } // namespace
 
 int main() {
-    std::string json = "[";
-    for (const TWorkedExample* example : WorkedExamples)
-        json += (json.size() > 1 ? "," : "") + Example(*example);
-    std::puts((json + "]").c_str());
+    try {
+        std::string json = "[";
+        for (const TWorkedExample* example : WorkedExamples)
+            json += (json.size() > 1 ? "," : "") + Example(*example);
+        std::puts((json + "]").c_str());
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fputs(failure.what(), stderr);
+        return 1;
+    }
 }
