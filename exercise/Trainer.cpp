@@ -1,8 +1,10 @@
 #include "Trainer.h"
 
 #include "Arithmetic.h"
+#include "Failure.h"
 
 #include <cassert>
+#include <exception>
 #include <initializer_list>
 #include <utility>
 
@@ -202,6 +204,16 @@ TWindowRequest TTrainer::Click(TElement button) {
     }
     assert(!"not a step button");
     return TWindowRequest::Nothing;
+}
+
+TCheckOutcome TTrainer::CheckCaught(TElement button) {
+    try {
+        return {Click(button), std::nullopt};
+    } catch (const TFailure& failure) {
+        return {TWindowRequest::Nothing, failure.Text()};
+    } catch (const std::exception& failure) { // such as running out of memory on a huge paste
+        return {TWindowRequest::Nothing, failure.what()};
+    }
 }
 
 void TTrainer::NewExercise() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // What a step check asks of the window layer once it has changed the screen model.
@@ -18,6 +20,13 @@ enum class TWindowRequest : std::uint8_t {
 };
 
 inline constexpr std::string_view MissingEntryText = "Не всі дані введені";
+
+// A step check with its failure caught: what the window must do next, or the text of the failure
+// that ended the check, the screen then as it was before the click.
+struct TCheckOutcome {
+    TWindowRequest Request = TWindowRequest::Nothing;
+    std::optional<std::string> Failure;
+};
 
 // The trainer's state, the current exercise and the screen model, and the step checks on them.
 // A check either returns what the window must do next, or throws TFailure; one that throws or asks
@@ -46,6 +55,8 @@ public:
 
     // The check of a step button, by its element.
     TWindowRequest Click(TElement button);
+    // The same, with nothing thrown out of it: a window's handler calls this.
+    TCheckOutcome CheckCaught(TElement button);
 
     void NewExercise();
 

@@ -208,28 +208,16 @@ bool TPageForm1::Click(const val& target) {
 
 // Every failure stops here: nothing thrown reaches the page's own error handling.
 void TPageForm1::RunCheck(TElement button) {
-    TWindowRequest request = TWindowRequest::Nothing;
-    try {
-        request = trainer.Click(button);
-    } catch (const TFailure& failure) {
-        host.ShowError(failure.Text());
-        return;
-    } catch (const std::exception& failure) {
-        host.ShowError(failure.what());
+    const TCheckOutcome outcome = trainer.CheckCaught(button);
+    if (outcome.Failure) {
+        host.ShowError(*outcome.Failure);
         return;
     }
     Present();
-    Act(request);
-}
-
-void TPageForm1::Act(TWindowRequest request) {
-    switch (request) {
-    case TWindowRequest::Nothing: break;
-    case TWindowRequest::MissingEntryMessage: host.ShowMessage(std::string(MissingEntryText)); break;
-    case TWindowRequest::ShowForm2: host.ShowSecondary(Design::TSecondary::Form2); break;
-    case TWindowRequest::ShowForm3: host.ShowSecondary(Design::TSecondary::Form3); break;
-    case TWindowRequest::ShowForm4: host.ShowSecondary(Design::TSecondary::Form4); break;
-    }
+    if (outcome.Request == TWindowRequest::MissingEntryMessage)
+        host.ShowMessage(std::string(MissingEntryText));
+    else if (const auto window = Design::WindowToShow(outcome.Request))
+        host.ShowSecondary(*window);
 }
 
 void TPageForm1::OpenMenu() {

@@ -59,7 +59,6 @@ private:
     static std::optional<TElement> ElementOf(std::string_view id);
     Page::val Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
     void RunCheck(TElement button);
-    void Act(TWindowRequest request);
 
     TPageHost& host;
     TTrainer trainer;

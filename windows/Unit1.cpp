@@ -252,28 +252,16 @@ void TForm1::NoteFocus(QWidget* now) {
 
 // Every exception stops here: none may unwind through Qt's event loop.
 void TForm1::RunCheck(TElement button) {
-    TWindowRequest request = TWindowRequest::Nothing;
-    try {
-        request = trainer.Click(button);
-    } catch (const TFailure& failure) {
-        host.ShowError(QString::fromStdString(failure.Text()));
-        return;
-    } catch (const std::exception& failure) {
-        host.ShowError(QString::fromLocal8Bit(failure.what()));
+    const TCheckOutcome outcome = trainer.CheckCaught(button);
+    if (outcome.Failure) {
+        host.ShowError(QString::fromStdString(*outcome.Failure));
         return;
     }
     Present();
-    Act(request);
-}
-
-void TForm1::Act(TWindowRequest request) {
-    switch (request) {
-    case TWindowRequest::Nothing: break;
-    case TWindowRequest::MissingEntryMessage: host.ShowMessage(QString::fromUtf8(MissingEntryText)); break;
-    case TWindowRequest::ShowForm2: host.ShowSecondary(TSecondary::Form2); break;
-    case TWindowRequest::ShowForm3: host.ShowSecondary(TSecondary::Form3); break;
-    case TWindowRequest::ShowForm4: host.ShowSecondary(TSecondary::Form4); break;
-    }
+    if (outcome.Request == TWindowRequest::MissingEntryMessage)
+        host.ShowMessage(Look::Text(MissingEntryText));
+    else if (const auto window = Design::WindowToShow(outcome.Request))
+        host.ShowSecondary(*window);
 }
 
 void TForm1::NewExercise() {

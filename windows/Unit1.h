@@ -60,7 +60,6 @@ private:
     void PresentText(const TElementInfo& info);
     std::optional<TElement> ElementOf(const QWidget* control) const;
     void RunCheck(TElement button);
-    void Act(TWindowRequest request);
     void NoteFocus(QWidget* now);
     void MenuClick(std::optional<TSecondary> opens);
 

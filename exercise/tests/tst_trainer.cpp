@@ -52,16 +52,15 @@ QStringList Visible(const TTrainerScreen& screen) {
 
 // What a click came to: the failure's text, or the window the check asked for ("nothing" for none).
 QString Outcome(TTrainer& trainer, TElement button) {
-    try {
-        switch (trainer.Click(button)) {
-        case TWindowRequest::Nothing: return "nothing";
-        case TWindowRequest::MissingEntryMessage: return "message";
-        case TWindowRequest::ShowForm2: return "Form2";
-        case TWindowRequest::ShowForm3: return "Form3";
-        case TWindowRequest::ShowForm4: return "Form4";
-        }
-    } catch (const TFailure& failure) {
-        return QString::fromStdString(failure.Text());
+    const TCheckOutcome outcome = trainer.CheckCaught(button);
+    if (outcome.Failure)
+        return QString::fromStdString(*outcome.Failure);
+    switch (outcome.Request) {
+    case TWindowRequest::Nothing: return "nothing";
+    case TWindowRequest::MissingEntryMessage: return "message";
+    case TWindowRequest::ShowForm2: return "Form2";
+    case TWindowRequest::ShowForm3: return "Form3";
+    case TWindowRequest::ShowForm4: return "Form4";
     }
     return {};
 }
