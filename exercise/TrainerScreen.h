@@ -27,6 +27,12 @@ inline constexpr std::size_t ElementCount = static_cast<std::size_t>(TElement::I
 
 enum class TElementKind : std::uint8_t { NumberLabel, SignLabel, PromptLabel, EntryBox, StepButton, Picture };
 
+// Number, sign and prompt labels: they show a text and take no input.
+constexpr bool IsLabel(TElementKind kind) {
+    return kind == TElementKind::NumberLabel || kind == TElementKind::SignLabel ||
+           kind == TElementKind::PromptLabel;
+}
+
 struct TElementInfo {
     TElement Element;
     std::string_view Name;

@@ -8,11 +8,6 @@ using Page::val;
 
 namespace {
 
-bool IsLabel(TElementKind kind) {
-    return kind == TElementKind::NumberLabel || kind == TElementKind::SignLabel ||
-           kind == TElementKind::PromptLabel;
-}
-
 bool IsTabStop(TElementKind kind) {
     return kind == TElementKind::EntryBox || kind == TElementKind::StepButton;
 }

@@ -33,11 +33,6 @@ void StyleControl(QWidget& control, const Design::TControlStyle& style) {
         control.setFixedSize(style.Size.Width, style.Size.Height);
 }
 
-bool IsLabel(TElementKind kind) {
-    return kind == TElementKind::NumberLabel || kind == TElementKind::SignLabel ||
-           kind == TElementKind::PromptLabel;
-}
-
 QWidget* NewControl(TElementKind kind, QWidget& canvas) {
     switch (kind) {
     case TElementKind::NumberLabel:
