@@ -59,8 +59,21 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir "$root/trainer"
 git ls-files -z | tar --null -T - -c | tar -x -C "$root/trainer"
 
+# The machine may reach its registries through certificate authorities of its own, and npm through
+# the registry it is set up for: the new system reaches them the same way.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive bash -c \
+        'apt-get update -qq && apt-get install -y -qq --no-install-recommends ca-certificates >/dev/null &&
+         update-ca-certificates >/dev/null'
+fi
+registry=$(npm config get registry 2>/dev/null || true)
+bundle=/etc/ssl/certs/ca-certificates.crt
+
 echo "== ./build.sh test on Debian $release"
 started=$SECONDS
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin CI="${CI:-}" \
+    NODE_EXTRA_CA_CERTS=$bundle NPM_CONFIG_CAFILE=$bundle ${registry:+NPM_CONFIG_REGISTRY=$registry} \
     bash -c 'cd /trainer && ./build.sh test'
 echo "== Debian $release: ./build.sh test passed in $((SECONDS - started)) s"
