@@ -318,6 +318,7 @@ val TPageForm1::Model() const {
     }
     val model = val::object();
     model.set("elements", elements);
-    model.set("focused", screen.Focused() ? Page::Text(Info(*screen.Focused()).Name) : val::null());
+    const std::optional<TElement> focused = screen.Focused();
+    model.set("focused", focused ? Page::Text(Info(*focused).Name) : val::null());
     return model;
 }

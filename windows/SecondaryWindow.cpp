@@ -35,6 +35,13 @@ void TSecondaryWindow::ShowAndActivate() {
     activateWindow();
 }
 
+void TSecondaryWindow::PlacePicture(QWidget& picture) const {
+    if (const std::optional<Design::TBlock>& place = design.Picture) {
+        picture.setObjectName(Look::Text(place->Name));
+        picture.setGeometry(place->Place.Left, place->Place.Top, place->Place.Width, place->Place.Height);
+    }
+}
+
 // Labels size themselves to their text; measuring it loads the font, which can wait for the show.
 void TSecondaryWindow::PrepareFirstShow() {
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))

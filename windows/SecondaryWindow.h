@@ -18,6 +18,9 @@ public:
     void ShowAndActivate();
 
 protected:
+    // Gives the control that shows the window's picture its name and its designed place.
+    void PlacePicture(QWidget& picture) const;
+
     const Design::TWindowDesign& design;
     bool event(QEvent* event) override;
 

@@ -62,8 +62,5 @@ void TLcmPicture::paintEvent(QPaintEvent*) {
 } // namespace
 
 TForm3::TForm3(QWidget* mainWindow) : TSecondaryWindow(mainWindow, TSecondary::Form3) {
-    const Design::TBlock& place = *design.Picture;
-    auto* picture = new TLcmPicture(this);
-    picture->setObjectName(Look::Text(place.Name));
-    picture->setGeometry(place.Place.Left, place.Place.Top, place.Place.Width, place.Place.Height);
+    PlacePicture(*new TLcmPicture(this));
 }
