@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a real X display: a virtual X server of the given size with the openbox window
-# manager, torn down again however the command ends.
+# manager, torn down again however the command ends. The command starts only once the window manager
+# has taken the screen; when it does not, the run fails and says why, with the servers' own words.
 #   under-x11.sh 1024x768 [scale] -- command...
 set -uo pipefail
 size=$1
@@ -12,20 +13,41 @@ if [ "$1" != -- ]; then
 fi
 shift # --
 
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+logs=$(mktemp -d)
+wm=
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$logs/display" >"$logs/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -f "$displayfile"' EXIT
-for _ in $(seq 100); do
-    [ -s "$displayfile" ] && break
+trap 'kill $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$logs"' EXIT
+
+give_up() {
+    echo "under-x11: $1" >&2
+    for log in "$logs"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
+    done
+    exit 1
+}
+
+# A first start in a fresh system may be slow (caches being made, a loaded machine): up to 60 s.
+deadline=$((SECONDS + 60))
+until [ -s "$logs/display" ]; do
+    kill -0 $xvfb 2>/dev/null || give_up "Xvfb ended before it took a display"
+    [ $SECONDS -lt $deadline ] || give_up "Xvfb took no display in 60 s"
     sleep 0.05
 done
-export DISPLAY=":$(cat "$displayfile")"
-openbox >/dev/null 2>&1 &
-wm=$!
-# The window manager is ready once it has named itself on the root window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+export DISPLAY=":$(cat "$logs/display")"
+
+# The window manager is ready once it has named itself on the root window. One that ends before
+# that (it may find the server not yet answering) is started again, a few times.
+starts=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    [ $SECONDS -lt $deadline ] || give_up "openbox did not take the screen in 60 s"
+    if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+        [ $starts -lt 5 ] || give_up "openbox ended $starts times before it took the screen"
+        starts=$((starts + 1))
+        openbox >>"$logs/openbox.log" 2>&1 &
+        wm=$!
+        sleep 0.2
+    fi
     sleep 0.05
 done
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$@"
