@@ -54,7 +54,7 @@ void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std:
 }
 
 TPageSecondary::TPageSecondary(Design::TSecondary which)
-    : which(which), window(Design::WindowDesign(which).Name, Design::WindowDesign(which).Frame) {
+    : window(Design::WindowDesign(which).Name, Design::WindowDesign(which).Frame) {
     const val found = window.Root().call<val>("querySelectorAll", val(".button"));
     for (int i = 0; i < found["length"].as<int>(); ++i)
         buttons.push_back(found[i]);

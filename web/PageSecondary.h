@@ -15,7 +15,6 @@ public:
     // The window the page holds.
     explicit TPageSecondary(Design::TSecondary which);
 
-    Design::TSecondary Which() const { return which; }
     TPageWindow& Window() { return window; }
     // The focus a window takes when it becomes active: "Так" in Form4, the window itself elsewhere.
     void Activate();
@@ -23,7 +22,6 @@ public:
     const std::vector<Page::val>& TabStops() const { return buttons; }
 
 private:
-    Design::TSecondary which;
     TPageWindow window;
     std::vector<Page::val> buttons;
 };
