@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a real X display: a virtual X server of the given size with the openbox window
 # manager, torn down again however the command ends. The command starts only once the window manager
-# has taken the screen; when it does not, the run fails and says why, with the servers' own words.
+# has taken the screen; when it does not, the run fails and says why. Whenever the run fails, the
+# servers' own words follow.
 #   under-x11.sh 1024x768 [scale] -- command...
 set -uo pipefail
 size=$1
@@ -19,11 +20,15 @@ Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$logs/display" >"$logs
 xvfb=$!
 trap 'kill $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$logs"' EXIT
 
-give_up() {
-    echo "under-x11: $1" >&2
+show_logs() {
     for log in "$logs"/*.log; do
         [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
     done
+}
+
+give_up() {
+    echo "under-x11: $1" >&2
+    show_logs
     exit 1
 }
 
@@ -51,3 +56,6 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.05
 done
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$@"
+status=$?
+[ $status -eq 0 ] || show_logs
+exit $status
