@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a real X display: a virtual X server of the given size with the openbox window
 # manager, torn down again however the command ends. The command starts only once the window manager
-# has taken the screen; when it does not, the run fails and says why. Whenever the run fails, the
+# manages windows; when it does not, the run fails and says why. Whenever the run fails, the
 # servers' own words follow.
 #   under-x11.sh 1024x768 [scale] -- command...
 set -uo pipefail
@@ -18,7 +18,8 @@ logs=$(mktemp -d)
 wm=
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$logs/display" >"$logs/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$logs"' EXIT
+probe=
+trap 'kill $probe $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$logs"' EXIT
 
 show_logs() {
     for log in "$logs"/*.log; do
@@ -41,20 +42,31 @@ until [ -s "$logs/display" ]; do
 done
 export DISPLAY=":$(cat "$logs/display")"
 
-# The window manager is ready once it has named itself on the root window. One that ends before
-# that (it may find the server not yet answering) is started again, a few times.
+# The window manager is ready once it manages a window mapped after its start: a small probe
+# (xmessage) that it has given a WM_STATE. It names itself on the root window long before that, while
+# it still loads its theme, and a window mapped then may be left unmapped; so a probe not managed
+# within a second is made again. A window manager that ends first is started again, a few times.
 starts=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    [ $SECONDS -lt $deadline ] || give_up "openbox did not take the screen in 60 s"
+tries=0
+until [ -n "$probe" ] && xprop -name trainer-probe WM_STATE 2>/dev/null | grep -q 'window state'; do
+    [ $SECONDS -lt $deadline ] || give_up "openbox did not manage a window in 60 s"
     if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
-        [ $starts -lt 5 ] || give_up "openbox ended $starts times before it took the screen"
+        [ $starts -lt 5 ] || give_up "openbox ended $starts times before it managed a window"
         starts=$((starts + 1))
         openbox >>"$logs/openbox.log" 2>&1 &
         wm=$!
-        sleep 0.2
     fi
+    if [ -z "$probe" ] || [ $tries -ge 20 ] || ! kill -0 "$probe" 2>/dev/null; then
+        [ -z "$probe" ] || kill "$probe" 2>/dev/null
+        xmessage -title trainer-probe -geometry +0+0 probe >>"$logs/probe.log" 2>&1 &
+        probe=$!
+        tries=0
+    fi
+    tries=$((tries + 1))
     sleep 0.05
 done
+kill "$probe"
+wait "$probe" 2>/dev/null
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$@"
 status=$?
 [ $status -eq 0 ] || show_logs
