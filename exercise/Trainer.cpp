@@ -115,7 +115,7 @@ TWindowRequest TTrainer::Button4Click() {
     const std::int32_t r = Mod(s, L);
     const std::int32_t second = Value(Edit13);
     const std::int32_t first = Value(Edit12);
-    const bool sumRight = WrapAdd(second, first) == Value(Edit15);
+    const bool sumRight = WrapAdd(second, first) == s;
     if (!sumRight)
         return TWindowRequest::Nothing;
 

@@ -154,8 +154,19 @@ const TElementInfo& Info(TElement element) {
     return ElementTable[static_cast<std::size_t>(element)];
 }
 
+std::optional<TElement> ElementNamed(std::string_view name) {
+    for (const TElementInfo& info : ElementTable)
+        if (info.Name == name)
+            return info.Element;
+    return std::nullopt;
+}
+
 bool AcceptKey(char32_t character) {
     return character == 8 || (character >= U'0' && character <= U'9');
+}
+
+bool AcceptText(std::u32string_view text) {
+    return std::all_of(text.begin(), text.end(), AcceptKey);
 }
 
 std::int32_t EntryValue(std::string_view text) {

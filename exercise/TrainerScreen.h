@@ -44,9 +44,13 @@ struct TElementInfo {
 // The one table of elements with their start states, in the order of TElement.
 std::span<const TElementInfo, ElementCount> Elements();
 const TElementInfo& Info(TElement element);
+// The element with the given control name ("Edit12"), or none.
+std::optional<TElement> ElementNamed(std::string_view name);
 
 // True for the characters an entry box accepts when typed: the digits and backspace (code 8).
 bool AcceptKey(char32_t character);
+// True when every character of a typed or composed text passes AcceptKey.
+bool AcceptText(std::u32string_view text);
 
 // Reads a text as the runtime's string-to-integer conversion does: leading spaces (code 32), then
 // either an optional sign and decimal digits inside the 32-bit range, or, without a sign, "$", "x",

@@ -30,15 +30,16 @@ void PreferX11Platform() {
 TTrainerApplication::TTrainerApplication(const QString& title) : title(title) {
     QApplication::setWindowIcon(ApplicationIcon());
     // The design's font for everything the program shows, its message boxes included.
-    QApplication::setFont(Look::Font(11));
+    QApplication::setFont(Look::Font(Design::WindowFontSize));
     form1 = std::make_unique<TForm1>(*this);
     for (TSecondary which : SecondaryWindows)
         secondary[static_cast<std::size_t>(which)] = CreateSecondary(which, form1.get());
 
     connect(form1.get(), &TForm1::Closed, this, &TTrainerApplication::Finished);
     connect(form1.get(), &TForm1::MinimisedChanged, this, &TTrainerApplication::MinimiseWithMainWindow);
-    connect(Form4(), &TForm4::Button1Click, this, &TTrainerApplication::Form4Button1Click);
-    connect(Form4(), &TForm4::Button2Click, this, &TTrainerApplication::Form4Button2Click);
+    TTrainerPresenter* presenter = &form1->Presenter();
+    connect(Form4(), &TForm4::Button1Click, this, [presenter] { presenter->YesClick(); });
+    connect(Form4(), &TForm4::Button2Click, this, [presenter] { presenter->NoClick(); });
 }
 
 TTrainerApplication::~TTrainerApplication() = default;
@@ -66,26 +67,16 @@ void TTrainerApplication::ShowMessage(const QString& text) {
     ShowMessageBox(form1.get(), title, text);
 }
 
-void TTrainerApplication::ShowError(const QString& failureText) {
-    ShowErrorBox(form1.get(), title, failureText);
+void TTrainerApplication::ShowError(const QString& text) {
+    ShowErrorBox(form1.get(), title, text);
 }
 
 void TTrainerApplication::ShowSecondary(TSecondary window) {
     Secondary(window)->ShowAndActivate();
 }
 
-// "Так": the main window comes to the front with a fresh exercise; the dialog stays open behind it.
-void TTrainerApplication::Form4Button1Click() {
-    form1->show();
-    form1->raise();
-    form1->activateWindow();
-    form1->NewExercise();
-}
-
-// "Ні": the dialog closes, then the main window, which ends the program.
-void TTrainerApplication::Form4Button2Click() {
-    Form4()->close();
-    form1->close();
+void TTrainerApplication::HideSecondary(TSecondary window) {
+    Secondary(window)->close();
 }
 
 void TTrainerApplication::MinimiseWithMainWindow(bool minimised) {

@@ -41,8 +41,9 @@ public:
     void Start();
 
     void ShowMessage(const QString& text) override;
-    void ShowError(const QString& failureText) override;
+    void ShowError(const QString& text) override;
     void ShowSecondary(TSecondary window) override;
+    void HideSecondary(TSecondary window) override;
 
 signals:
     // The main window has closed: the event loop is to end.
@@ -50,8 +51,6 @@ signals:
 
 private:
     static TSecondaryWindow* CreateSecondary(TSecondary which, TForm1* mainWindow);
-    void Form4Button1Click();
-    void Form4Button2Click();
     void MinimiseWithMainWindow(bool minimised);
 
     QString title;

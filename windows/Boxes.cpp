@@ -1,6 +1,5 @@
 #include "Boxes.h"
 
-#include "Failure.h"
 #include "Look.h"
 
 #include <QGuiApplication>
@@ -47,7 +46,6 @@ void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
     ShowBox(owner, title, text, QMessageBox::NoIcon);
 }
 
-void ShowErrorBox(QWidget* owner, const QString& title, const QString& failureText) {
-    ShowBox(owner, title, QString::fromStdString(ErrorBoxText(failureText.toStdString())),
-            QMessageBox::Critical);
+void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
+    ShowBox(owner, title, text, QMessageBox::Critical);
 }

@@ -8,6 +8,5 @@ class QWidget;
 // centred on the screen; Enter and Esc dismiss it. Returns when it is dismissed.
 void ShowMessageBox(QWidget* owner, const QString& title, const QString& text);
 
-// The same with the error icon, for a failure that ended a handler; the text is the core's
-// ErrorBoxText of the failure's.
-void ShowErrorBox(QWidget* owner, const QString& title, const QString& failureText);
+// The same with the error icon, for a failure that ended a handler.
+void ShowErrorBox(QWidget* owner, const QString& title, const QString& text);

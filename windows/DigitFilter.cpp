@@ -7,13 +7,6 @@
 
 namespace {
 
-bool AllAccepted(const QString& text) {
-    for (char32_t character : text.toUcs4())
-        if (!AcceptKey(character))
-            return false;
-    return true;
-}
-
 // X11 gives these keys a text of their own ("\x7f", "\t"), but they are editing and focus keys,
 // not typed characters.
 bool IsEditingKey(int key) {
@@ -25,12 +18,12 @@ bool IsEditingKey(int key) {
 bool TDigitFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!IsEditingKey(key->key()) && !AllAccepted(key->text()))
+        if (!IsEditingKey(key->key()) && !AcceptText(key->text().toStdU32String()))
             return true;
     } else if (event->type() == QEvent::InputMethod) {
         // A compose sequence or an input method commits its text without a key press.
         const auto* input = static_cast<QInputMethodEvent*>(event);
-        if (!AllAccepted(input->commitString()))
+        if (!AcceptText(input->commitString().toStdU32String()))
             return true;
     }
     return QObject::eventFilter(watched, event);

@@ -21,8 +21,9 @@ public:
     virtual ~TForm1Host() = default;
     // A modal box with the text and one "OK" button; returns when the pupil dismisses it.
     virtual void ShowMessage(const QString& text) = 0;
-    // The modal error box for a failure that ended a handler.
-    virtual void ShowError(const QString& failureText) = 0;
+    // The modal error box for a failure that ended a handler, with the text as it is to be shown.
+    virtual void ShowError(const QString& text) = 0;
     // Makes the window visible, brings it to the front and activates it; does not wait.
     virtual void ShowSecondary(TSecondary window) = 0;
+    virtual void HideSecondary(TSecondary window) = 0;
 };

@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "DigitFilter.h"
-#include "Failure.h"
 #include "Pictures.h"
 
 #include <QApplication>
@@ -17,10 +16,6 @@
 #include <limits>
 
 namespace {
-
-QString TextOf(TElement element, const TTrainerScreen& screen) {
-    return QString::fromStdString(screen.Text(element));
-}
 
 QFont FontOf(const Design::TControlStyle& style) {
     return Look::Font(style.PixelSize, style.Bold);
@@ -68,7 +63,7 @@ QWidget* NewControl(TElementKind kind, QWidget& canvas) {
 
 TForm1::TForm1(TForm1Host& host) : TForm1(host, [] { return DrawExercise(); }) {}
 
-TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), trainer(std::move(draw)) {
+TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), presenter(*this, std::move(draw)) {
     setObjectName("Form1");
     setWindowTitle(Look::Text(Design::Form1Caption));
     setWindowIcon(Form1Icon());
@@ -106,18 +101,19 @@ void TForm1::CreateMenu() {
     for (const Design::TMenuItem& design : Design::Form1Menu()) {
         QAction* item = menu->addAction(Look::Text(design.Text));
         item->setObjectName(Look::Text(design.Name));
-        connect(item, &QAction::triggered, this, [this, opens = design.Opens] { MenuClick(opens); });
+        connect(item, &QAction::triggered, this, [this, name = design.Name] { presenter.MenuClick(name); });
     }
 }
 
 // Qt's focus chain follows creation order, so the controls are created in the layout's order,
-// which lists the boxes and buttons in the tab order.
+// which lists the boxes and buttons in the tab order. Each starts as the element table has it, as
+// the presenter expects.
 void TForm1::CreateControls(QWidget& canvas) {
     auto* filter = new TDigitFilter(this);
     for (const Design::TControlPlace& place : Design::Form1Layout()) {
-        const TElementKind kind = Info(place.Element).Kind;
-        QWidget* control = NewControl(kind, canvas);
-        control->setObjectName(Look::Text(Info(place.Element).Name));
+        const TElementInfo& info = Info(place.Element);
+        QWidget* control = NewControl(info.Kind, canvas);
+        control->setObjectName(Look::Text(info.Name));
         StyleControl(*control, *place.Style);
         // A control whose font is its canvas's inherits it: setting it anew would lay out its text again.
         if (const QFont font = FontOf(*place.Style); font != canvas.font())
@@ -126,63 +122,50 @@ void TForm1::CreateControls(QWidget& canvas) {
         controls[static_cast<std::size_t>(place.Element)] = control;
         if (!place.Accessible.empty()) {
             const QString text = Look::Text(place.Accessible);
-            if (IsLabel(kind))
+            if (IsLabel(info.Kind))
                 control->setAccessibleDescription(text);
             else
                 control->setAccessibleName(text);
         }
+        SetVisible(place.Element, info.VisibleAtStart);
+        SetText(place.Element, std::string(info.StartText));
 
         if (auto* box = qobject_cast<QLineEdit*>(control)) {
             box->installEventFilter(filter);
             connect(box, &QLineEdit::textChanged, this, [this, element = place.Element](const QString& text) {
-                trainer.Screen().SetText(element, text.toStdString());
+                presenter.BoxEdited(element, text.toStdString());
             });
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             connect(button, &QPushButton::clicked, this,
-                    [this, element = place.Element] { RunCheck(element); });
+                    [this, element = place.Element] { presenter.StepClick(element); });
         } else {
             control->setFocusPolicy(Qt::NoFocus);
         }
     }
 }
 
-void TForm1::Present() {
-    const TTrainerScreen& screen = trainer.Screen();
-    const std::optional<TElement> wanted = screen.Focused(); // parking the focus below tells the model
-    ParkFocusOfHiddenControl();
-    for (const TElementInfo& info : Elements()) {
-        if (screen.IsVisible(info.Element))
-            GivePendingFont(info.Element);
-        PresentText(info);
-        Control(info.Element)->setVisible(screen.IsVisible(info.Element));
+void TForm1::SetText(TElement element, const std::string& text) {
+    QWidget* control = Control(element);
+    const QString shown = QString::fromStdString(text);
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        if (box->text() != shown) // the same text set again would move the cursor and drop the selection
+            box->setText(shown);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->setText(shown);
+    } else if (IsLabel(Info(element).Kind)) {
+        static_cast<QLabel*>(control)->setText(shown);
+        labelUnsized[static_cast<std::size_t>(element)] = true;
+        if (!control->isHidden())
+            SizeLabel(element);
     }
-    FitScrollRange();
-    // A box focused by a check, or at the start, gets the focus with its whole text selected.
-    if (wanted && focusWidget() != Control(*wanted))
-        Control(*wanted)->setFocus(Qt::TabFocusReason);
 }
 
-// The scroll range reaches to the right and bottom edges of the controls shown, with no margin of
-// its own, as the design's automatic scrolling did: scroll bars appear only where a control would
-// be cut off.
-void TForm1::FitScrollRange() {
-    QSize extent(0, 0);
-    for (const TElementInfo& info : Elements()) {
-        if (trainer.Screen().IsVisible(info.Element)) {
-            const QRect place = Control(info.Element)->geometry();
-            extent = extent.expandedTo({place.right() + 1, place.bottom() + 1});
-        }
+void TForm1::SetVisible(TElement element, bool visible) {
+    if (visible) {
+        GivePendingFont(element);
+        SizeLabel(element);
     }
-    if (canvas->size() != extent)
-        canvas->setFixedSize(extent);
-}
-
-// A focused control that is about to be hidden hands the focus to the window itself: Qt would
-// otherwise pass it on to the next control, and no control is to hold it.
-void TForm1::ParkFocusOfHiddenControl() {
-    const std::optional<TElement> focused = ElementOf(focusWidget());
-    if (focused && !trainer.Screen().IsVisible(*focused))
-        setFocus(Qt::OtherFocusReason);
+    Control(element)->setVisible(visible);
 }
 
 // A control gets its own font once it is to be seen: a line edit lays out its text with it at once,
@@ -195,81 +178,68 @@ void TForm1::GivePendingFont(TElement element) {
     }
 }
 
-void TForm1::PresentText(const TElementInfo& info) {
-    const TTrainerScreen& screen = trainer.Screen();
-    QWidget* control = Control(info.Element);
-    const QString text = TextOf(info.Element, screen);
-    if (info.Kind == TElementKind::EntryBox) {
-        auto* box = static_cast<QLineEdit*>(control);
-        if (box->text() != text) // the same text set again would move the cursor and drop the selection
-            box->setText(text);
-    } else if (info.Kind == TElementKind::StepButton) {
-        static_cast<QPushButton*>(control)->setText(text);
-    } else if (IsLabel(info.Kind)) {
-        // Likewise a label sizes itself to its text once it is to be seen.
-        auto* label = static_cast<QLabel*>(control);
-        bool& unsized = labelUnsized[static_cast<std::size_t>(info.Element)];
-        if (label->text() != text) {
-            label->setText(text);
-            unsized = true;
-        }
-        if (unsized && screen.IsVisible(info.Element)) {
-            label->adjustSize();
-            unsized = false;
+// Likewise a label sizes itself to its text once it is to be seen.
+void TForm1::SizeLabel(TElement element) {
+    bool& unsized = labelUnsized[static_cast<std::size_t>(element)];
+    if (unsized) {
+        Control(element)->adjustSize();
+        unsized = false;
+    }
+}
+
+// A box focused by a check gets the focus with its whole text selected; one the focus returns to
+// keeps its cursor and selection.
+void TForm1::FocusControl(TElement element, bool selectText) {
+    Control(element)->setFocus(selectText ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void TForm1::FocusWindow() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+// The scroll range reaches to the right and bottom edges of the controls shown, with no margin of
+// its own, as the design's automatic scrolling did: scroll bars appear only where a control would
+// be cut off.
+void TForm1::Presented() {
+    QSize extent(0, 0);
+    for (const TElementInfo& info : Elements()) {
+        if (!Control(info.Element)->isHidden()) {
+            const QRect place = Control(info.Element)->geometry();
+            extent = extent.expandedTo({place.right() + 1, place.bottom() + 1});
         }
     }
+    if (canvas->size() != extent)
+        canvas->setFixedSize(extent);
+}
+
+// The boxes are modal: the pupil has dismissed them when the host returns.
+void TForm1::ShowMessage(const std::string& text) {
+    host.ShowMessage(QString::fromStdString(text));
+    presenter.BoxDismissed();
+}
+
+void TForm1::ShowError(const std::string& text) {
+    host.ShowError(QString::fromStdString(text));
+    presenter.BoxDismissed();
+}
+
+void TForm1::ShowMainWindow() {
+    show();
+    raise();
+    activateWindow();
 }
 
 std::optional<TElement> TForm1::ElementOf(const QWidget* control) const {
-    for (const TElementInfo& info : Elements())
-        if (control && Control(info.Element) == control)
-            return info.Element;
-    return std::nullopt;
+    if (!control)
+        return std::nullopt;
+    const std::optional<TElement> element = ElementNamed(control->objectName().toStdString());
+    return element && Control(*element) == control ? element : std::nullopt;
 }
 
-// The model follows the focus the pupil moves by clicking or by Tab. Only a box the model shows can
-// hold its focus, and nothing thrown may cross Qt's signal.
+// The menu bar, opened from the keyboard, borrows the focus and gives it back.
 void TForm1::NoteFocus(QWidget* now) {
-    if (!now || now->window() != this)
-        return;
-    TTrainerScreen& screen = trainer.Screen();
-    const std::optional<TElement> box = ElementOf(now);
-    if (!box || Info(*box).Kind != TElementKind::EntryBox || !now->isVisible() || !screen.IsVisible(*box)) {
-        screen.LoseFocus();
-        return;
-    }
-    try {
-        screen.Focus(*box);
-    } catch (const TFailure&) {
-        screen.LoseFocus();
-    }
-}
-
-// Every exception stops here: none may unwind through Qt's event loop.
-void TForm1::RunCheck(TElement button) {
-    const TCheckOutcome outcome = trainer.CheckCaught(button);
-    if (outcome.Failure) {
-        host.ShowError(QString::fromStdString(*outcome.Failure));
-        return;
-    }
-    Present();
-    if (outcome.Request == TWindowRequest::MissingEntryMessage)
-        host.ShowMessage(Look::Text(MissingEntryText));
-    else if (const auto window = Design::WindowToShow(outcome.Request))
-        host.ShowSecondary(*window);
-}
-
-void TForm1::NewExercise() {
-    trainer.NewExercise();
-    Present();
-}
-
-// "Про програму" and "Автор" open their windows; "Вихід" closes the main window, ending the program.
-void TForm1::MenuClick(std::optional<TSecondary> opens) {
-    if (opens)
-        host.ShowSecondary(*opens);
-    else
-        close();
+    if (now && now->window() == this && !qobject_cast<QMenuBar*>(now))
+        presenter.NoteFocus(ElementOf(now));
 }
 
 bool TForm1::event(QEvent* event) {

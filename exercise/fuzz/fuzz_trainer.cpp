@@ -1,14 +1,16 @@
-// Drives a trainer through any sequence of pupil actions decoded from the fuzzer's bytes, and checks
-// after every action that the model stays consistent and that failed checks changed nothing.
+// Drives the trainer window's presenter, over a view without a window system, through any sequence
+// of pupil actions decoded from the fuzzer's bytes, and checks after every action that the model
+// stays consistent, that failed checks changed nothing, and that the view shows the model.
 // The draws read the input too: the first draw takes the first 6 to 9 bytes (nine zeros give
 // 1 1/2 + 1 1/3), and a new exercise takes the bytes after its action. Then each action is a byte
 // (its value mod 7) and its arguments: 0 box text, 1 typed character, 2 click, 3 new exercise,
 // 4 set the exercise, 5 the right entries of the step at hand and its button, 6 the whole solution
 // on a copy.
 
-#include "Failure.h"
+#include "FakeTrainerView.h"
 #include "Solver.h"
 #include "Trainer.h"
+#include "TrainerPresenter.h"
 #include "WorkedExamples.h"
 
 #include <chrono>
@@ -166,27 +168,43 @@ void CheckConsistent(const TTrainer& trainer) {
     Require(!screen.IsVisible(Edit20) || screen.IsVisible(Edit17), "step 6 shown without step 5");
 }
 
+// The view shows the model, the toolkit's focus is where the model has it, and nothing went wrong
+// that a toolkit would show.
+void CheckView(const TFakeTrainerView& view, const TTrainer& trainer) {
+    const TTrainerScreen& screen = trainer.Screen();
+    for (const TElementInfo& info : Elements())
+        Require(view.Control(info.Element).Text == screen.Text(info.Element) &&
+                    view.Control(info.Element).Visible == screen.IsVisible(info.Element),
+                "the view does not show the model");
+    if (const auto focused = screen.Focused())
+        Require(view.FocusedControl() == focused, "the model's box has not the view's focus");
+    Require(view.Problems().empty(), view.Problems().empty() ? "" : view.Problems().front().c_str());
+    Require(view.OpenBox().empty(), "a box was left open");
+}
+
 // A check that ends early leaves the model as it was; the missing-entry message may move the focus
-// to the empty box it names, and nothing else.
-void Click(TTrainer& trainer, TElement button) {
-    const TTrainerScreen before = trainer.Screen();
+// to the empty box it names, and nothing else. The pressed button takes the focus from any box.
+void Click(TFakeTrainerView& view, const TTrainer& trainer, TElement button) {
+    TTrainerScreen before = trainer.Screen();
+    before.LoseFocus();
     const bool hidden = !before.IsVisible(button);
-    try {
-        const TWindowRequest request = trainer.Click(button);
-        if (request == TWindowRequest::MissingEntryMessage) {
-            TTrainerScreen expected = before;
-            const auto focused = trainer.Screen().Focused();
-            if (!focused)
-                Fail("the missing-entry message left no box with the focus");
-            Require(trainer.Screen().IsEmpty(*focused), "the missing-entry focus is not on an empty box");
-            expected.Focus(*focused);
-            Require(trainer.Screen() == expected, "the missing-entry message changed more than the focus");
-        }
-        if (request == TWindowRequest::ShowForm2 || request == TWindowRequest::ShowForm3)
-            Require(trainer.Screen() == before, "a wrong answer changed the screen");
-    } catch (const TFailure&) {
-        Require(trainer.Screen() == before, "a failed check changed the screen");
+    const std::size_t requests = view.Requests().size();
+    view.Press(button);
+    const std::string request = view.Requests().size() > requests ? view.Requests().back() : std::string();
+    if (request.starts_with("message: ")) {
+        TTrainerScreen expected = before;
+        const auto focused = trainer.Screen().Focused();
+        if (!focused)
+            Fail("the missing-entry message left no box with the focus");
+        Require(trainer.Screen().IsEmpty(*focused), "the missing-entry focus is not on an empty box");
+        expected.Focus(*focused);
+        Require(trainer.Screen() == expected, "the missing-entry message changed more than the focus");
     }
+    if (request == "show Form2" || request == "show Form3")
+        Require(trainer.Screen() == before, "a wrong answer changed the screen");
+    if (request.starts_with("error: "))
+        Require(trainer.Screen() == before, "a failed check changed the screen");
+    view.DismissBox();
     if (hidden && !(trainer.Screen() == before))
         reachable = false;
 }
@@ -213,9 +231,15 @@ void CheckSolutionFinishes(const TTrainer& trainer) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TBytes bytes(data, size);
     // The draws follow the input too, so that every fix-up path of the draw is reachable.
-    TTrainer trainer([&bytes] { return DrawExercise([&bytes] { return std::int32_t(bytes.Byte() % 5); }); });
+    TFakeTrainerView view;
+    TTrainerPresenter presenter(
+        view, [&bytes] { return DrawExercise([&bytes] { return std::int32_t(bytes.Byte() % 5); }); });
+    view.Attach(presenter);
+    presenter.Present();
+    const TTrainer& trainer = presenter.Trainer();
     reachable = true;
     CheckConsistent(trainer);
+    CheckView(view, trainer);
 
     for (int actions = 0; !bytes.Empty() && actions < 200; ++actions) {
         const auto started = ThreadTime();
@@ -223,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (action) {
         case 0: {
             const TElement box = Box(trainer.Screen(), bytes.Byte());
-            trainer.Screen().SetText(box, TextFor(bytes, trainer.Exercise(), box));
+            view.Type(box, TextFor(bytes, trainer.Exercise(), box)); // a paste: nothing filters it
             break;
         }
         case 1: {
@@ -239,18 +263,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 } else {
                     text.push_back(char(character));
                 }
-                trainer.Screen().SetText(box, text);
+                view.Type(box, text);
             }
             break;
         }
-        case 2: Click(trainer, StepButtons[bytes.Byte() % 7]); break;
+        case 2: Click(view, trainer, StepButtons[bytes.Byte() % 7]); break;
         case 3:
-            trainer.NewExercise();
+            presenter.YesClick();
             reachable = true;
             break;
         case 4: {
             const std::uint8_t which = bytes.Byte();
-            trainer.SetExercise(which < 64 ? SetExercises[which % 4] : ValidExercise(bytes));
+            presenter.SetExercise(which < 64 ? SetExercises[which % 4] : ValidExercise(bytes));
             break;
         }
         case 5: {
@@ -258,8 +282,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const TSolutionStep& step : Solve(trainer.Exercise()))
                 if (trainer.Screen().IsVisible(step.Button)) {
                     for (const auto& [box, text] : step.Entries)
-                        trainer.Screen().SetText(box, text);
-                    Click(trainer, step.Button);
+                        view.Type(box, text);
+                    Click(view, trainer, step.Button);
                     break;
                 }
             break;
@@ -267,6 +291,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: CheckSolutionFinishes(trainer); break;
         }
         CheckConsistent(trainer);
+        CheckView(view, trainer);
         // Only a freeze gets here: an action costs microseconds even under the sanitizers (the
         // benchmarks measure it), and the one-subtraction Gcd on 2147483647 and 1 took 0.9 s. The
         // thread's own processor time, so that a busy machine does not count; a smaller bound was

@@ -1,4 +1,4 @@
-#include "ElementNames.h"
+#include "TrainerScreen.h"
 #include "Failure.h"
 #include "Trainer.h"
 #include "WorkedExamples.h"
@@ -126,6 +126,8 @@ private slots:
     void newExerciseLeavesLaterStepButtons();
     void workedExamplesAreTheSolversOwn_data();
     void workedExamplesAreTheSolversOwn();
+    void errorBoxText_data();
+    void errorBoxText();
 };
 
 void TestTrainer::startShowsTheExercise() {
@@ -471,6 +473,30 @@ void TestTrainer::workedExamplesAreTheSolversOwn() {
     QFETCH(const TWorkedExample*, example);
     QVERIFY(Solve(example->Exercise) == example->Steps);
     QCOMPARE(example->Copies.size(), example->Steps.size());
+}
+
+// The error box shows a failure's text with a full stop after a letter or a digit.
+void TestTrainer::errorBoxText_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ends in a letter") << "Division by zero"
+                                      << "Division by zero.";
+    QTest::newRow("ends in a digit") << "abc1"
+                                     << "abc1.";
+    QTest::newRow("ends in a quote, which sorts before") << "'x'"
+                                                         << "'x'";
+    QTest::newRow("ends in a full stop") << "Done."
+                                         << "Done.";
+    QTest::newRow("ends in a Cyrillic letter") << "текст"
+                                               << "текст.";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestTrainer::errorBoxText() {
+    QFETCH(QString, failure);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(ErrorBoxText(failure.toStdString())), shown);
 }
 
 QTEST_APPLESS_MAIN(TestTrainer)

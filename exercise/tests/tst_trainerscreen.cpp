@@ -1,4 +1,4 @@
-#include "ElementNames.h"
+#include "TrainerScreen.h"
 #include "Failure.h"
 #include "TrainerScreen.h"
 
@@ -30,12 +30,13 @@ private slots:
     void startState();
     void acceptKey_data();
     void acceptKey();
+    void acceptText_data();
+    void acceptText();
     void entryValue_data();
     void entryValue();
     void entryValueFailures_data();
     void entryValueFailures();
     void entryValueOfABox();
-    void copyingKeepsTheTextUnchanged();
     void isEmpty();
     void focus();
     void showExercise();
@@ -99,6 +100,23 @@ void TestTrainerScreen::acceptKey() {
     QFETCH(uint, character);
     QFETCH(bool, accepted);
     QCOMPARE(AcceptKey(char32_t(character)), accepted);
+}
+
+// What a composition or a phone's keyboard commits at once: all of it passes, or none.
+void TestTrainerScreen::acceptText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("digits") << "0123456789" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("Cyrillic letters") << "аб" << false;
+    QTest::newRow("a digit and a letter") << "7ä" << false;
+    QTest::newRow("a digit outside the Basic Multilingual Plane") << "1\U0001D7D9" << false;
+}
+
+void TestTrainerScreen::acceptText() {
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QCOMPARE(AcceptText(text.toStdU32String()), accepted);
 }
 
 void TestTrainerScreen::entryValue_data() {
@@ -176,13 +194,6 @@ void TestTrainerScreen::entryValueOfABox() {
              QString("'1") + QChar(0) + "2' is not a valid integer value");
     screen.SetText(Edit20, "012");
     QCOMPARE(screen.EntryValue(Edit20), 12);
-}
-
-void TestTrainerScreen::copyingKeepsTheTextUnchanged() {
-    TTrainerScreen screen;
-    screen.SetText(Edit1, "007");
-    screen.SetText(Edit7, screen.Text(Edit1));
-    QCOMPARE(screen.Text(Edit7), "007");
 }
 
 void TestTrainerScreen::isEmpty() {

@@ -29,8 +29,9 @@ public:
     std::vector<TCall> Calls;
 
     void ShowMessage(const QString& text) override { Record("message", text); }
-    void ShowError(const QString& failureText) override { Record("error", failureText); }
+    void ShowError(const QString& text) override { Record("error", text); }
     void ShowSecondary(TSecondary window) override { Record(WindowName(window), {}); }
+    void HideSecondary(TSecondary window) override { Record("hide " + WindowName(window), {}); }
 
 private:
     void Record(const QString& what, const QString& text) {

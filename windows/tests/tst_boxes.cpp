@@ -1,5 +1,4 @@
 #include "Boxes.h"
-#include "Failure.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,35 +13,10 @@
 class TestBoxes : public QObject {
     Q_OBJECT
 private slots:
-    void errorBoxText_data();
-    void errorBoxText();
     void messageBox_data();
     void messageBox();
     void cleanup();
 };
-
-void TestBoxes::errorBoxText_data() {
-    QTest::addColumn<QString>("failure");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("ends in a letter") << "Division by zero"
-                                      << "Division by zero.";
-    QTest::newRow("ends in a digit") << "abc1"
-                                     << "abc1.";
-    QTest::newRow("ends in a quote, which sorts before") << "'x'"
-                                                         << "'x'";
-    QTest::newRow("ends in a full stop") << "Done."
-                                         << "Done.";
-    QTest::newRow("ends in a Cyrillic letter") << "текст"
-                                               << "текст.";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void TestBoxes::errorBoxText() {
-    QFETCH(QString, failure);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(ErrorBoxText(failure.toStdString())), shown);
-}
 
 void TestBoxes::messageBox_data() {
     QTest::addColumn<bool>("error");
@@ -81,7 +55,7 @@ void TestBoxes::messageBox() {
         QTest::keyClick(box, Qt::Key(key));
     });
     if (error)
-        ShowErrorBox(&owner, "trainer", "Division by zero");
+        ShowErrorBox(&owner, "trainer", "Division by zero.");
     else
         ShowMessageBox(&owner, "trainer", "Не всі дані введені");
 

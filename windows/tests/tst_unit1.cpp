@@ -1,3 +1,4 @@
+#include "FocusCases.h"
 #include "WindowTesting.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <span>
 
 using enum TElement;
 
@@ -28,6 +30,7 @@ struct TKeyRow {
 } // namespace
 
 Q_DECLARE_METATYPE(TKeyRow)
+Q_DECLARE_METATYPE(const TFocusCase*)
 
 class TestUnit1 : public QObject {
     Q_OBJECT
@@ -46,6 +49,8 @@ private slots:
     void wholeExerciseWithMouseAndKeyboard();
     void missingEntryFocusesTheEmptyBox();
     void pastedNonNumberGivesTheErrorBox();
+    void focusCases_data();
+    void focusCases();
     void noFocusAfterStep4();
     void tabOrderSkipsHiddenControls();
     void tabAndCheckFocusSelectTheText();
@@ -225,13 +230,51 @@ void TestUnit1::pastedNonNumberGivesTheErrorBox() {
     Click(Button1);
     QCOMPARE(host->Calls.size(), std::size_t(1));
     QCOMPARE(host->Calls[0].What, "error");
-    QCOMPARE(host->Calls[0].Text, "'п'ять' is not a valid integer value");
+    QCOMPARE(host->Calls[0].Text, "'п'ять' is not a valid integer value.");
     QCOMPARE(VisibleControls(*form), VisibleElements(TTrainerScreen()));
     QCOMPARE(QApplication::focusWidget(), Button(Button1));
     // The window stays usable: the pupil mends the box and goes on.
     Type(Edit3, "5");
     Click(Button1);
     QVERIFY(Button(Button2)->isVisible());
+}
+
+void TestUnit1::focusCases_data() {
+    QTest::addColumn<const TFocusCase*>("row");
+    for (const TFocusCase& row : FocusCases())
+        QTest::newRow(std::string(row.Name).c_str()) << &row;
+}
+
+// The presenter's table of focus cases, typed, clicked and pressed as a pupil does. The recording
+// host returns from a box at once, as a dismissed box does.
+void TestUnit1::focusCases() {
+    QFETCH(const TFocusCase*, row);
+    form = std::make_unique<TForm1>(*host, [example = row->Example] { return example->Exercise; });
+    ShowActive(*form);
+    for (const TSolutionStep& step : std::span(row->Example->Steps).first(row->StepsPassed))
+        PassStep(*form, step);
+    for (const TPupilMove& move : row->Moves) {
+        switch (move.Kind) {
+        case TPupilMove::TKind::Type: Type(move.Element, QString::fromUtf8(move.Text)); break;
+        case TPupilMove::TKind::Paste:
+            QApplication::clipboard()->setText(QString::fromUtf8(move.Text));
+            QTest::mouseClick(Box(move.Element), Qt::LeftButton);
+            Box(move.Element)->selectAll();
+            Box(move.Element)->paste();
+            break;
+        case TPupilMove::TKind::Press: Click(move.Element); break;
+        case TPupilMove::TKind::DismissBox: QVERIFY(!host->Calls.empty()); break;
+        case TPupilMove::TKind::Yes: form->Presenter().YesClick(); break;
+        case TPupilMove::TKind::AltTwice:
+            for (int i = 0; i < 2; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+            break;
+        }
+    }
+    const QWidget* expected = row->Focused ? form->Control(*row->Focused) : form.get();
+    QCOMPARE(QApplication::focusWidget(), expected);
+    const bool box = row->Focused && Info(*row->Focused).Kind == TElementKind::EntryBox;
+    QCOMPARE(form->Trainer().Screen().Focused(), box ? row->Focused : std::nullopt);
 }
 
 void TestUnit1::noFocusAfterStep4() {
@@ -275,20 +318,14 @@ void TestUnit1::tabAndCheckFocusSelectTheText() {
     QTest::keyClicks(Box(Edit2), "4"); // typing replaces the selection
     QCOMPARE(Box(Edit2)->text(), "4");
 
-    // A box focused by a check has its text selected as well.
-    Type(Edit1, "7");
-    Type(Edit3, "5");
-    Type(Edit4, "4");
-    Box(Edit2)->clear();
+    // A box focused by a check has its text selected as well: here Edit5, given a text while hidden.
+    form->Trainer().Screen().SetText(Edit5, "99");
+    form->Present();
+    for (const auto& [box, text] : FractionalSum.Steps[0].Entries)
+        Type(box, QString::fromStdString(text));
     Click(Button1);
-    QCOMPARE(QApplication::focusWidget(), Box(Edit2));
-    Type(Edit2, "3");
-    Click(Button1);
-    Box(Edit5)->setText("99");
-    form->Trainer().Screen().SetText(Edit6, "");
-    form->Trainer().Screen().Focus(Edit5);
-    Click(Button2); // missing Edit6: focus moves there
-    QCOMPARE(QApplication::focusWidget(), Box(Edit6));
+    QCOMPARE(QApplication::focusWidget(), Box(Edit5));
+    QCOMPARE(Box(Edit5)->selectedText(), "99");
 }
 
 void TestUnit1::spaceAndEnterPressAFocusedButton_data() {
@@ -331,7 +368,7 @@ void TestUnit1::longTextIsKept() {
     Type(Edit4, "4");
     Click(Button1);
     QCOMPARE(host->Calls.size(), std::size_t(1));
-    QCOMPARE(host->Calls[0].Text, "'" + text + "' is not a valid integer value");
+    QCOMPARE(host->Calls[0].Text, "'" + text + "' is not a valid integer value.");
 }
 
 void TestUnit1::scrollBarsWhenSmallerThanTheContents() {

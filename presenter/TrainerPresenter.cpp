@@ -1,0 +1,139 @@
+#include "TrainerPresenter.h"
+
+#include "Failure.h"
+
+#include <utility>
+
+namespace {
+
+std::size_t Index(TElement element) {
+    return static_cast<std::size_t>(element);
+}
+
+// Sets a flag for as long as the object lives.
+class TRaised {
+public:
+    explicit TRaised(bool& flag) : flag(flag), was(std::exchange(flag, true)) {}
+    ~TRaised() { flag = was; }
+    TRaised(const TRaised&) = delete;
+    TRaised& operator=(const TRaised&) = delete;
+
+private:
+    bool& flag;
+    bool was;
+};
+
+} // namespace
+
+TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainer::TDraw draw)
+    : view(view), trainer(std::move(draw)) {
+    for (const TElementInfo& info : Elements()) {
+        shownText[Index(info.Element)] = info.StartText;
+        shownVisible[Index(info.Element)] = info.VisibleAtStart;
+    }
+}
+
+void TTrainerPresenter::Present() {
+    const TRaised guard(presenting);
+    const TTrainerScreen& screen = trainer.Screen();
+    // A focused control about to be hidden hands the focus to the window: the toolkit would pass it
+    // on to another control, and none is to hold it.
+    const std::optional<TElement> focused = view.FocusedControl();
+    const bool parked = focused && !screen.IsVisible(*focused);
+    if (parked)
+        view.FocusWindow();
+    for (const TElementInfo& info : Elements()) {
+        const std::size_t index = Index(info.Element);
+        if (const std::string& text = screen.Text(info.Element); text != shownText[index]) {
+            view.SetText(info.Element, text);
+            shownText[index] = text;
+        }
+        if (const bool visible = screen.IsVisible(info.Element); visible != shownVisible[index]) {
+            view.SetVisible(info.Element, visible);
+            shownVisible[index] = visible;
+        }
+    }
+    view.Presented();
+    // A box focused by a check, or at the start, gets the focus with its whole text selected.
+    if (const std::optional<TElement> wanted = screen.Focused(); wanted && (parked || wanted != focused))
+        view.FocusControl(*wanted, true);
+}
+
+void TTrainerPresenter::BoxEdited(TElement box, std::string text) {
+    shownText[Index(box)] = text;
+    trainer.Screen().SetText(box, std::move(text));
+}
+
+void TTrainerPresenter::StepClick(TElement button) {
+    const TCheckOutcome outcome = trainer.CheckCaught(button);
+    if (outcome.Failure) {
+        // The screen is as it was; the pressed button has the focus again once the box is gone.
+        focusAfterBox = button;
+        view.ShowError(ErrorBoxText(*outcome.Failure));
+        return;
+    }
+    Present();
+    if (outcome.Request == TWindowRequest::MissingEntryMessage) {
+        focusAfterBox = trainer.Screen().Focused();
+        view.ShowMessage(std::string(MissingEntryText));
+    } else if (const auto window = Design::WindowToShow(outcome.Request)) {
+        view.ShowSecondary(*window);
+    }
+}
+
+void TTrainerPresenter::BoxDismissed() {
+    if (const std::optional<TElement> control = std::exchange(focusAfterBox, std::nullopt))
+        if (trainer.Screen().IsVisible(*control))
+            view.FocusControl(*control, false);
+}
+
+void TTrainerPresenter::MenuClick(std::string_view item) {
+    for (const Design::TMenuItem& design : Design::Form1Menu()) {
+        if (design.Name != item)
+            continue;
+        if (design.Opens)
+            view.ShowSecondary(*design.Opens);
+        else
+            view.Close();
+        return;
+    }
+}
+
+void TTrainerPresenter::RestoreFocus() {
+    const TRaised guard(presenting);
+    if (const std::optional<TElement> box = trainer.Screen().Focused())
+        view.FocusControl(*box, false);
+    else
+        view.FocusWindow();
+}
+
+// The model follows the focus the pupil moves by clicking or by Tab. Only a box the model shows can
+// hold its focus; a button, a label or the window itself leaves no box with it.
+void TTrainerPresenter::NoteFocus(std::optional<TElement> control) {
+    if (presenting)
+        return;
+    TTrainerScreen& screen = trainer.Screen();
+    if (control && Info(*control).Kind == TElementKind::EntryBox && screen.IsVisible(*control))
+        screen.Focus(*control);
+    else
+        screen.LoseFocus();
+}
+
+// Form4 itself stays open behind the trainer window. The design moves no focus: it stays where the
+// model has it, which after the finishing "Далі" is the window itself.
+void TTrainerPresenter::YesClick() {
+    view.ShowMainWindow();
+    trainer.NewExercise();
+    Present();
+    RestoreFocus();
+}
+
+void TTrainerPresenter::NoClick() {
+    view.HideSecondary(Design::TSecondary::Form4);
+    view.Close();
+}
+
+void TTrainerPresenter::SetExercise(const TExercise& exercise) {
+    trainer.SetExercise(exercise);
+    Present();
+}
