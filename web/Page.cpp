@@ -1,5 +1,7 @@
 #include "Page.h"
 
+#include "Utf8.h"
+
 namespace Page {
 
 val Document() {
@@ -16,6 +18,14 @@ val Text(std::string_view utf8) {
 
 std::string String(const val& value) {
     return value.isString() ? value.as<std::string>() : std::string();
+}
+
+std::u32string CodePoints(const val& value) {
+    return DecodeUtf8(String(value));
+}
+
+val FromCodePoints(std::u32string_view text) {
+    return Text(EncodeUtf8(text));
 }
 
 std::string IdOf(const val& node) {

@@ -15,6 +15,10 @@ val Document();
 val ById(std::string_view id);
 val Text(std::string_view utf8);
 std::string String(const val& value); // a page string as UTF-8; anything else as empty
+// A page string's characters, whole code points; a half of a surrogate pair, which UTF-8 cannot
+// hold, as U+FFFD. Anything but a string has none.
+std::u32string CodePoints(const val& value);
+val FromCodePoints(std::u32string_view text);
 std::string IdOf(const val& node);    // the element's id, or empty
 
 void Style(const val& element, const char* property, std::string_view value);

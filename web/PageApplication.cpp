@@ -1,5 +1,8 @@
 #include "PageApplication.h"
 
+#include "Failure.h"
+#include "Utf8.h"
+
 #include <algorithm>
 
 using Page::val;
@@ -17,14 +20,12 @@ bool IsFocusable(const val& node) {
 } // namespace
 
 std::string PageTitle(const val& location) {
-    std::string path = Page::String(location["pathname"]);
-    std::string file = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    val name = val::global("decodeURIComponent")(Page::Text(file.substr(0, file.find('.'))));
-    if (name["length"].as<int>() == 0)
+    const std::string file = FileNameOfPath(Page::String(location["pathname"]));
+    const std::u32string name = DecodeUtf8(file.substr(0, file.find('.')));
+    if (name.empty())
         return "trainer";
-    val characters = val::global("Array").call<val>("from", name);
-    val first = characters.call<val>("shift");
-    return Page::String(first) + Page::String(characters.call<val>("join", val("")).call<val>("toLowerCase"));
+    const val rest = Page::FromCodePoints(std::u32string_view(name).substr(1));
+    return EncodeUtf8(name.substr(0, 1)) + Page::String(rest.call<val>("toLowerCase"));
 }
 
 TPageApplication::TPageApplication() {
@@ -38,7 +39,7 @@ TPageApplication::TPageApplication() {
         secondary.push_back(std::make_unique<TPageSecondary>(which));
     FitToViewport();
     form1->Window().Show();
-    form1->Present();
+    form1->Presenter().Present();
     document["body"]["dataset"].set("started", val(""));
 }
 
@@ -46,14 +47,22 @@ void TPageApplication::ShowMessage(const std::string& text) {
     boxes->ShowMessage(text);
 }
 
-void TPageApplication::ShowError(const std::string& failureText) {
-    boxes->ShowError(failureText);
+void TPageApplication::ShowError(const std::string& text) {
+    boxes->ShowError(text);
 }
 
 // Visible, in front and active; a window already shown is only brought to the front and activated.
 void TPageApplication::ShowSecondary(Design::TSecondary which) {
     Secondary(which).Window().Show();
     Secondary(which).Activate();
+}
+
+void TPageApplication::HideSecondary(Design::TSecondary which) {
+    Secondary(which).Window().Hide();
+}
+
+void TPageApplication::ShowMainWindow() {
+    form1->Window().Show();
 }
 
 // The trainer ends: no window of it stays on the page. Reloading the page starts it again.
@@ -93,7 +102,7 @@ TPageWindow* TPageApplication::FrontWindow() {
 // has it, or the window's own.
 void TPageApplication::FocusHome(TPageWindow& window) {
     if (&window == &form1->Window()) {
-        form1->RestoreFocus();
+        form1->Presenter().RestoreFocus();
         return;
     }
     for (const auto& other : secondary)
@@ -130,14 +139,18 @@ void TPageApplication::HandleEvent(const val& event) {
             form1->BeforeInput(event);
         else if (type == "input")
             form1->Input(event["target"]);
+        else if (type == "compositionstart")
+            form1->CompositionStart(event);
+        else if (type == "compositionend")
+            form1->CompositionEnd(event);
         else if (type == "focusin")
             FocusIn(event);
         else if (type == "close" && !boxes->IsOpen())
-            form1->RestoreFocus(); // a box was dismissed: the focus goes back where the model has it
+            form1->Presenter().BoxDismissed();
         else if (type == "resize")
             FitToViewport();
     } catch (const std::exception& failure) {
-        boxes->ShowError(failure.what());
+        boxes->ShowError(ErrorBoxText(failure.what()));
     }
 }
 
@@ -188,9 +201,9 @@ void TPageApplication::Click(const val& event) {
                                      ? std::string()
                                      : Page::String(button.call<val>("getAttribute", val("data-name")));
         if (name == "Button1")
-            Form4Button1Click();
+            form1->Presenter().YesClick();
         else if (name == "Button2")
-            Form4Button2Click();
+            form1->Presenter().NoClick();
     }
 }
 
@@ -206,12 +219,15 @@ void TPageApplication::KeyDown(const val& event) {
         form1->KeyDown(event);
 }
 
-// Alt pressed and let go alone opens the trainer window's menu bar from the keyboard, as on the
-// desktop.
+// Alt pressed and let go alone opens the trainer window's menu bar from the keyboard, and leaves it
+// again, as on the desktop.
 void TPageApplication::KeyUp(const val& event) {
-    if (altAlone && Page::String(event["key"]) == "Alt" &&
-        form1->Window().Contains(Page::Document()["activeElement"]))
-        form1->OpenMenu();
+    if (altAlone && Page::String(event["key"]) == "Alt") {
+        if (form1->IsMenuOpen())
+            form1->Presenter().RestoreFocus();
+        else if (form1->Window().Contains(Page::Document()["activeElement"]))
+            form1->OpenMenu();
+    }
     altAlone = false;
 }
 
@@ -275,15 +291,3 @@ void TPageApplication::FitToViewport() {
     Page::Style(desk, "top", std::to_string(DeskMargin / scale) + "px");
 }
 
-// "Так": the trainer window comes to the front with a fresh exercise; Form4 stays open behind it.
-void TPageApplication::Form4Button1Click() {
-    form1->Window().Show();
-    form1->NewExercise();
-    Activate(form1->Window());
-}
-
-// "Ні": Form4 closes, then the trainer window, which ends the program.
-void TPageApplication::Form4Button2Click() {
-    Secondary(Design::TSecondary::Form4).Window().Hide();
-    Close();
-}

@@ -22,8 +22,10 @@ public:
     TPageForm1& Form1() { return *form1; }
 
     void ShowMessage(const std::string& text) override;
-    void ShowError(const std::string& failureText) override;
+    void ShowError(const std::string& text) override;
     void ShowSecondary(Design::TSecondary which) override;
+    void HideSecondary(Design::TSecondary which) override;
+    void ShowMainWindow() override;
     void Close() override;
 
 private:
@@ -43,8 +45,6 @@ private:
     void Tab(const Page::val& event);
     void FocusIn(const Page::val& event);
     void FitToViewport();
-    void Form4Button1Click();
-    void Form4Button2Click();
 
     Page::val desk = Page::val::null();
     std::unique_ptr<TPageBoxes> boxes;

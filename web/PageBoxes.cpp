@@ -1,7 +1,5 @@
 #include "PageBoxes.h"
 
-#include "Failure.h"
-
 using Page::val;
 
 namespace {
@@ -41,8 +39,8 @@ void TPageBoxes::ShowMessage(const std::string& text) {
     Open(message, text);
 }
 
-void TPageBoxes::ShowError(const std::string& failureText) {
-    Open(error, ErrorBoxText(failureText));
+void TPageBoxes::ShowError(const std::string& text) {
+    Open(error, text);
 }
 
 bool TPageBoxes::IsOpen() const {

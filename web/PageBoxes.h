@@ -16,7 +16,7 @@ public:
     explicit TPageBoxes(std::string_view title);
 
     void ShowMessage(const std::string& text);
-    void ShowError(const std::string& failureText);
+    void ShowError(const std::string& text);
     bool IsOpen() const;
     void CloseAll();
     // "OK" was clicked: the box it belongs to closes. Answers whether it was one.

@@ -1,7 +1,5 @@
 #include "PageForm1.h"
 
-#include "Failure.h"
-
 #include <algorithm>
 
 using Page::val;
@@ -88,135 +86,88 @@ namespace {
 
 // The text a key types, as the desktop's keyboard gives it: one character, a letter with Ctrl (or a
 // Mac's Command) as its control character, so that a typed Ctrl+V is refused as code 22. Keys that
-// type nothing, and those that edit or move (Delete, Tab, the arrows), have no text and pass.
+// type nothing, and those that edit or move (Delete, Tab, the arrows), have no text and pass; so
+// does an event that names no key at all, as some browsers send for an autofill.
 std::u32string KeyText(const val& event) {
-    const std::string key = Page::String(event["key"]);
-    if (key == "Backspace")
-        return U"\b";
-    if (key == "Enter")
-        return U"\r";
-    if (key == "Escape")
-        return U"\x1b";
-    val codePoints = val::global("Array").call<val>("from", event["key"]);
-    if (codePoints["length"].as<int>() != 1)
+    const val key = event["key"];
+    if (!key.isString())
         return {};
-    auto character = static_cast<char32_t>(event["key"].call<int>("codePointAt", 0));
+    const std::string name = key.as<std::string>();
+    if (name == "Backspace")
+        return U"\b";
+    if (name == "Enter")
+        return U"\r";
+    if (name == "Escape")
+        return U"\x1b";
+    std::u32string text = Page::CodePoints(key);
+    if (text.size() != 1)
+        return {};
     const bool control = event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>();
+    const char32_t character = text.front();
     const bool letter = (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
     if (control && !event["altKey"].as<bool>() && letter)
-        character &= 0x1f;
-    return std::u32string(1, character);
-}
-
-bool AllAccepted(const std::u32string& text) {
-    for (char32_t character : text)
-        if (!AcceptKey(character))
-            return false;
-    return true;
-}
-
-// A page string's characters, whole code points.
-std::u32string CodePoints(const val& text) {
-    std::u32string result;
-    val characters = val::global("Array").call<val>("from", text);
-    const int count = characters["length"].as<int>();
-    for (int i = 0; i < count; ++i)
-        result.push_back(static_cast<char32_t>(characters[i].call<int>("codePointAt", 0)));
-    return result;
+        text.front() = character & 0x1f;
+    return text;
 }
 
 } // namespace
 
-TPageForm1::TPageForm1(TPageHost& host) : host(host), window("Form1", Design::Form1Frame) {
-    for (const TElementInfo& info : Elements()) {
-        controls.push_back(Page::ById(info.Name));
-        shownText.emplace_back(info.StartText);
-        shownVisible.push_back(info.VisibleAtStart);
-    }
-    Present();
-}
-
-void TPageForm1::Present() {
-    const TTrainerScreen& screen = trainer.Screen();
-    const std::optional<TElement> wanted = screen.Focused();
-    // A focused control about to be hidden hands the focus to the window, as on the desktop: the
-    // page would otherwise drop it to its body, outside every window.
-    std::optional<TElement> focused = ElementOf(Page::Document()["activeElement"]);
-    if (focused && !screen.IsVisible(*focused)) {
-        window.Root().call<void>("focus");
-        focused.reset();
-    }
-    for (const TElementInfo& info : Elements()) {
-        const auto index = static_cast<std::size_t>(info.Element);
-        if (const std::string& text = screen.Text(info.Element); text != shownText[index]) {
-            Control(info.Element)
-                .set(info.Kind == TElementKind::EntryBox ? "value" : "textContent", Page::Text(text));
-            shownText[index] = text;
-        }
-        if (const bool visible = screen.IsVisible(info.Element); visible != shownVisible[index]) {
-            Page::SetHidden(Control(info.Element), !visible);
-            shownVisible[index] = visible;
-        }
-    }
-    // A box focused by a check, or at the start, gets the focus with its whole text selected.
-    if (wanted && wanted != focused) {
-        Control(*wanted).call<void>("focus");
-        Control(*wanted).call<void>("select");
-    }
-}
-
-void TPageForm1::NewExercise() {
-    trainer.NewExercise();
-    Present();
-}
-
-std::optional<TElement> TPageForm1::ElementOf(const val& node) const {
-    return ElementOf(Page::IdOf(node));
-}
-
-std::optional<TElement> TPageForm1::ElementOf(std::string_view id) {
+TPageForm1::TPageForm1(TPageHost& host) : host(host), window("Form1", Design::Form1Frame), presenter(*this) {
     for (const TElementInfo& info : Elements())
-        if (info.Name == id)
-            return info.Element;
-    return std::nullopt;
+        controls.push_back(Page::ById(info.Name));
+    presenter.Present();
+}
+
+void TPageForm1::SetText(TElement element, const std::string& text) {
+    Control(element).set(Info(element).Kind == TElementKind::EntryBox ? "value" : "textContent", Page::Text(text));
+}
+
+void TPageForm1::SetVisible(TElement element, bool visible) {
+    Page::SetHidden(Control(element), !visible);
+}
+
+std::optional<TElement> TPageForm1::FocusedControl() const {
+    return ElementNamed(Page::IdOf(Page::Document()["activeElement"]));
+}
+
+void TPageForm1::FocusControl(TElement element, bool selectText) {
+    Control(element).call<void>("focus");
+    if (selectText && Info(element).Kind == TElementKind::EntryBox)
+        Control(element).call<void>("select");
+}
+
+// The window itself: the page would otherwise drop the focus to its body, outside every window.
+void TPageForm1::FocusWindow() {
+    window.Root().call<void>("focus");
+}
+
+std::optional<TElement> TPageForm1::BoxOf(const val& node) const {
+    const std::optional<TElement> element = ElementNamed(Page::IdOf(node));
+    return element && Info(*element).Kind == TElementKind::EntryBox ? element : std::nullopt;
 }
 
 // A click lands on the button itself: its text is no element of its own.
 bool TPageForm1::Click(const val& target) {
     const std::string id = Page::IdOf(target);
     for (const Design::TMenuItem& item : Design::Form1Menu()) {
-        if (item.Name != id)
-            continue;
-        // "Про програму" and "Автор" open their windows; "Вихід" ends the program.
-        if (item.Opens)
-            host.ShowSecondary(*item.Opens);
-        else
-            host.Close();
-        return true;
+        if (item.Name == id) {
+            presenter.MenuClick(id);
+            return true;
+        }
     }
-    const auto element = ElementOf(id);
+    const auto element = ElementNamed(id);
     if (!element || Info(*element).Kind != TElementKind::StepButton)
         return false;
-    RunCheck(*element);
+    presenter.StepClick(*element);
     return true;
-}
-
-// Every failure stops here: nothing thrown reaches the page's own error handling.
-void TPageForm1::RunCheck(TElement button) {
-    const TCheckOutcome outcome = trainer.CheckCaught(button);
-    if (outcome.Failure) {
-        host.ShowError(*outcome.Failure);
-        return;
-    }
-    Present();
-    if (outcome.Request == TWindowRequest::MissingEntryMessage)
-        host.ShowMessage(std::string(MissingEntryText));
-    else if (const auto window = Design::WindowToShow(outcome.Request))
-        host.ShowSecondary(*window);
 }
 
 void TPageForm1::OpenMenu() {
     Page::ById(Design::Form1Menu().front().Name).call<void>("focus");
+}
+
+bool TPageForm1::IsMenuOpen() const {
+    return !Page::Closest(Page::Document()["activeElement"], ".menuitem").isNull();
 }
 
 bool TPageForm1::MenuKey(const val& event) {
@@ -233,17 +184,16 @@ bool TPageForm1::MenuKey(const val& event) {
         Page::ById(menu[next].Name).call<void>("focus");
         event.call<void>("preventDefault");
     } else if (key == "Escape") {
-        RestoreFocus();
+        presenter.RestoreFocus();
     }
     return true;
 }
 
 // The digit filter acts on the key, never on the box's text, so that a paste stays unfiltered.
 bool TPageForm1::KeyDown(const val& event) {
-    const auto box = ElementOf(event["target"]);
-    if (!box || Info(*box).Kind != TElementKind::EntryBox)
+    if (!BoxOf(event["target"]))
         return false;
-    if (!AllAccepted(KeyText(event)))
+    if (!AcceptText(KeyText(event)))
         event.call<void>("preventDefault");
     return true;
 }
@@ -251,64 +201,81 @@ bool TPageForm1::KeyDown(const val& event) {
 // A phone's keyboard types without telling which key it was; what it types is filtered as it comes,
 // as an input method's text is on the desktop. Pastes and drops are other kinds of input.
 bool TPageForm1::BeforeInput(const val& event) {
-    const auto box = ElementOf(event["target"]);
-    if (!box || Info(*box).Kind != TElementKind::EntryBox)
+    if (!BoxOf(event["target"]))
         return false;
     if (Page::String(event["inputType"]) == "insertText" && event["data"].isString() &&
-        !AllAccepted(CodePoints(event["data"])))
+        !AcceptText(Page::CodePoints(event["data"])))
         event.call<void>("preventDefault");
     return true;
 }
 
+// What an input method composes cannot be refused while it is composed; once the composition ends,
+// the box holds what it held before with only the accepted characters of the composed text in place
+// of the selection, as if they had been typed.
+bool TPageForm1::CompositionStart(const val& event) {
+    const val target = event["target"];
+    const auto box = BoxOf(target);
+    if (!box)
+        return false;
+    composing = TComposing{*box, target["value"], target["selectionStart"].as<int>(),
+                           target["selectionEnd"].as<int>()};
+    return true;
+}
+
+bool TPageForm1::CompositionEnd(const val& event) {
+    val target = event["target"];
+    const auto box = BoxOf(target);
+    if (!box || !composing || composing->Box != *box) {
+        composing.reset();
+        return box.has_value();
+    }
+    std::u32string kept;
+    if (event["data"].isString())
+        for (char32_t character : Page::CodePoints(event["data"]))
+            if (AcceptKey(character) && character != U'\b')
+                kept.push_back(character);
+    const val typed = Page::FromCodePoints(kept);
+    const val before = composing->Before;
+    const val value = before.call<val>("slice", 0, composing->SelectionStart)
+                          .call<val>("concat", typed, before.call<val>("slice", composing->SelectionEnd));
+    const int caret = composing->SelectionStart + typed["length"].as<int>();
+    composing.reset();
+    target.set("value", value);
+    target.call<void>("setSelectionRange", caret, caret);
+    Input(target);
+    return true;
+}
+
 bool TPageForm1::Input(val target) {
-    const auto box = ElementOf(target);
-    if (!box || Info(*box).Kind != TElementKind::EntryBox)
+    const auto box = BoxOf(target);
+    if (!box)
         return false;
     const val value = target["value"];
     std::string text = Page::String(value);
     // A pasted half of a surrogate pair has no UTF-8 form: the box then shows what the model holds.
     if (const val held = Page::Text(text); !held.strictlyEquals(value))
         target.set("value", held);
-    shownText[static_cast<std::size_t>(*box)] = text;
-    trainer.Screen().SetText(*box, std::move(text));
+    presenter.BoxEdited(*box, std::move(text));
     return true;
 }
 
-// The model follows the focus the pupil moves inside the trainer window. Only a box the model shows
-// can hold its focus. The menu bar, opened from the keyboard, borrows the focus and gives it back.
+// The model follows the focus the pupil moves inside the trainer window. The menu bar, opened from
+// the keyboard, borrows the focus and gives it back.
 void TPageForm1::NoteFocus(const val& target) {
-    if (!window.Contains(target) || !Page::Closest(target, ".menuitem").isNull())
-        return;
-    TTrainerScreen& screen = trainer.Screen();
-    const auto box = ElementOf(target);
-    if (!box || Info(*box).Kind != TElementKind::EntryBox || !screen.IsVisible(*box)) {
-        screen.LoseFocus();
-        return;
-    }
-    try {
-        screen.Focus(*box);
-    } catch (const TFailure&) {
-        screen.LoseFocus();
-    }
+    if (window.Contains(target) && Page::Closest(target, ".menuitem").isNull())
+        presenter.NoteFocus(ElementNamed(Page::IdOf(target)));
 }
 
 std::vector<val> TPageForm1::TabStops() const {
     std::vector<val> stops;
     for (const Design::TControlPlace& place : Design::Form1Layout())
-        if (IsTabStop(Info(place.Element).Kind) && trainer.Screen().IsVisible(place.Element))
+        if (IsTabStop(Info(place.Element).Kind) && presenter.Trainer().Screen().IsVisible(place.Element))
             stops.push_back(Control(place.Element));
     return stops;
 }
 
-void TPageForm1::RestoreFocus() {
-    if (const auto box = trainer.Screen().Focused())
-        Control(*box).call<void>("focus");
-    else
-        window.Root().call<void>("focus");
-}
-
 val TPageForm1::Model() const {
-    const TTrainerScreen& screen = trainer.Screen();
+    const TTrainerScreen& screen = presenter.Trainer().Screen();
     val elements = val::object();
     for (const TElementInfo& info : Elements()) {
         val element = val::object();

@@ -1,13 +1,13 @@
 #pragma once
 
 // The trainer window on the page. As on the desktop, the exercise core (TTrainer) owns the exercise,
-// the screen model and the step checks, and this window only presents the model and routes the
-// page's events into it: a click on "Далі" runs the core's check, Present() brings every control in
-// line with the model, then the window does what the check asked for. Typed characters pass the
-// core's AcceptKey before they reach a box; every change of a box's text goes back into the model.
+// the screen model and the step checks, and the presenter (TTrainerPresenter) the window's
+// behaviour; this window is the presenter's passive view on the page, and routes the page's events
+// on its controls to it. Typed and composed characters pass the core's AcceptKey before they stay
+// in a box; every change of a box's text goes into the model.
 
 #include "PageWindow.h"
-#include "Trainer.h"
+#include "TrainerPresenter.h"
 
 #include <optional>
 #include <string>
@@ -18,12 +18,14 @@ class TPageHost {
 public:
     virtual ~TPageHost() = default;
     virtual void ShowMessage(const std::string& text) = 0;
-    virtual void ShowError(const std::string& failureText) = 0;
+    virtual void ShowError(const std::string& text) = 0;
     virtual void ShowSecondary(Design::TSecondary which) = 0;
+    virtual void HideSecondary(Design::TSecondary which) = 0;
+    virtual void ShowMainWindow() = 0;
     virtual void Close() = 0; // the trainer window closed: the program ends
 };
 
-class TPageForm1 {
+class TPageForm1 : private TTrainerView {
 public:
     // The window's markup: every control of the layout, in its start state.
     static void WriteMarkup(TMarkup& markup, std::string_view iconAddress, std::string_view boyAddress);
@@ -31,10 +33,8 @@ public:
     // The trainer window the page holds, with a fresh exercise drawn and shown.
     explicit TPageForm1(TPageHost& host);
 
-    TTrainer& Trainer() { return trainer; }
+    TTrainerPresenter& Presenter() { return presenter; }
     TPageWindow& Window() { return window; }
-    void Present();
-    void NewExercise();
 
     // Events on the trainer window's controls; each answers whether it was one of them.
     bool Click(const Page::val& target);
@@ -42,29 +42,44 @@ public:
     // The menu bar from the keyboard: OpenMenu focuses its first item; on an item, Left and Right
     // move along the bar and Escape leaves it. MenuKey answers whether the key was the menu's.
     void OpenMenu();
+    bool IsMenuOpen() const;
     bool MenuKey(const Page::val& event);
     bool BeforeInput(const Page::val& event);
     bool Input(Page::val target);
+    bool CompositionStart(const Page::val& event);
+    bool CompositionEnd(const Page::val& event);
     void NoteFocus(const Page::val& target);
 
     // The entry boxes and step buttons that Tab goes through now, in the tab order.
     std::vector<Page::val> TabStops() const;
-    // Gives the focus back to the box the model says has it, or to the window.
-    void RestoreFocus();
     // The model as a page object, for the page's tests: every element's text and visibility, the focus.
     Page::val Model() const;
 
 private:
-    std::optional<TElement> ElementOf(const Page::val& node) const;
-    static std::optional<TElement> ElementOf(std::string_view id);
+    void SetText(TElement element, const std::string& text) override;
+    void SetVisible(TElement element, bool visible) override;
+    std::optional<TElement> FocusedControl() const override;
+    void FocusControl(TElement element, bool selectText) override;
+    void FocusWindow() override;
+    void ShowMessage(const std::string& text) override { host.ShowMessage(text); }
+    void ShowError(const std::string& text) override { host.ShowError(text); }
+    void ShowSecondary(Design::TSecondary window) override { host.ShowSecondary(window); }
+    void HideSecondary(Design::TSecondary window) override { host.HideSecondary(window); }
+    void ShowMainWindow() override { host.ShowMainWindow(); }
+    void Close() override { host.Close(); }
+
+    std::optional<TElement> BoxOf(const Page::val& node) const;
     Page::val Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
-    void RunCheck(TElement button);
 
     TPageHost& host;
-    TTrainer trainer;
     TPageWindow window;
     std::vector<Page::val> controls;
-    // What the controls show, as last presented or typed: only what the model changed is written.
-    std::vector<std::string> shownText;
-    std::vector<bool> shownVisible;
+    TTrainerPresenter presenter;
+    // A box's text and selection when an input method began to compose in it.
+    struct TComposing {
+        TElement Box;
+        Page::val Before;
+        int SelectionStart, SelectionEnd; // in the page string's code units
+    };
+    std::optional<TComposing> composing;
 };

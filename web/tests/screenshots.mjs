@@ -1,6 +1,6 @@
 // Renews the page's screenshots in docs/, as a pupil sees the page: at page zoom 1 on a desktop's
 // window, with a chain worked to the congratulation, and on a phone held landscape.
-//   TRAINER_PAGE=$PWD/build/web/trainer.html TRAINER_WORKED_EXAMPLES=$PWD/build/web/web/tests/worked_examples.js \
+//   TRAINER_PAGE=$PWD/build/web/trainer.html TRAINER_TEST_TABLES=$PWD/build/web/web/tests/test_tables.js \
 //       node web/tests/screenshots.mjs docs
 import { resolve } from 'node:path';
 import { fractionalSum, launch, openTrainer, passSteps, reducibleSum, setExercise } from './trainer-page.mjs';

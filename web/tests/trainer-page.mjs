@@ -7,9 +7,12 @@ import { chromium } from 'playwright-core';
 
 export const pageUrl = 'file://' + process.env.TRAINER_PAGE;
 
-// The same worked examples the core's tests use.
-export const workedExamples = process.env.TRAINER_WORKED_EXAMPLES
-  ? JSON.parse(execFileSync(process.execPath, [process.env.TRAINER_WORKED_EXAMPLES])) : [];
+// The same worked examples and focus cases the core's and the presenter's tests use; without them
+// the tests would pass with no case at all.
+if (!process.env.TRAINER_TEST_TABLES)
+  throw new Error('TRAINER_TEST_TABLES names no file: run the tests through CTest');
+const tables = JSON.parse(execFileSync(process.execPath, [process.env.TRAINER_TEST_TABLES]));
+export const { workedExamples, focusCases } = tables;
 export const [fractionalSum, reducibleSum, wholeSum] = workedExamples;
 
 // Chromium as root, headless, with nothing of its own going out to the network.
