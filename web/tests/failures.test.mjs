@@ -108,13 +108,8 @@ test('pasted texts get the desktop\'s answer, and a failed check leaves the scre
       if (box)
         await page.keyboard.press('Enter');
       await assertControlsShowModel(page);
-      await page.evaluate(() => document.querySelectorAll('#Form2 .close, #Form3 .close').forEach((c) => c.click()));
-      // Back to step 1 for the next row.
-      if (elements.Button2.visible) {
-        await page.evaluate(() => Module.TestingSetExercise(2, 1, 3, 1, 1, 4));
-        await page.click('#Form1 .titlebar .caption');
-      }
     });
+    // Each row starts at step 1 of a fresh page.
     await page.reload();
     await page.waitForSelector('body[data-started]', { state: 'attached' });
   }

@@ -1,0 +1,117 @@
+// The page's edge with the browser: a file name that is not UTF-8, a browser without WebAssembly, a
+// key event that names no key, and text an input method composes.
+import assert from 'node:assert/strict';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { closeTrainer, launch, model, openTrainer, pageUrl } from './trainer-page.mjs';
+
+let browser;
+let folder;
+before(async () => {
+  browser = await launch();
+  folder = mkdtempSync(join(tmpdir(), 'trainer-page-'));
+});
+after(async () => {
+  await browser.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+// "Тренажер.html" in the Windows-1251 code page, as a zip made on Windows unpacks it elsewhere, and
+// the same name in UTF-8.
+const names = [
+  ['a Windows-1251 name', Buffer.from([0xd2, 0xf0, 0xe5, 0xed, 0xe0, 0xe6, 0xe5, 0xf0]), 'Тренажер'],
+  ['a UTF-8 name', Buffer.from('ТРЕНАЖЕР', 'utf8'), 'Тренажер'],
+  ['a name with a per cent sign', Buffer.from('100%', 'utf8'), '100%'],
+];
+
+test('the title follows the file name, whatever its code page', async (t) => {
+  for (const [name, bytes, title] of names) {
+    await t.test(name, async () => {
+      const file = Buffer.concat([Buffer.from(folder + '/'), bytes, Buffer.from('.html')]);
+      copyFileSync(new URL(pageUrl), file);
+      // The address escapes every byte of the name that is not ASCII, as a browser does.
+      const url = 'file://' + [...file]
+        .map((byte) => (byte < 0x80 && byte !== 0x25 ? String.fromCharCode(byte) : '%' + byte.toString(16).padStart(2, '0')))
+        .join('');
+      const opened = await openTrainer(browser, { url });
+      assert.equal(await opened.title(), title);
+      assert.equal(await opened.$eval('#MessageBox .caption', (caption) => caption.textContent), title);
+      assert.equal((await model(opened)).elements.Label1.text.length > 0, true);
+      await closeTrainer(opened);
+    });
+  }
+});
+
+test('a browser without WebAssembly: a notice that says so, and no dead window', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => { delete globalThis.WebAssembly; });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(pageUrl);
+  await page.waitForSelector('#notice:not([hidden])');
+  const notice = await page.$eval('#notice', (element) => element.textContent);
+  assert.match(notice, /^Тренажер не вдалося запустити: цей браузер не виконує WebAssembly/);
+  assert.match(notice, /в іншому браузері/);
+  assert.equal(await page.$eval('#notice', (element) => element.getAttribute('role')), 'alert');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a failing start tells the pupil', async () => {
+  const broken = join(folder, 'broken.html');
+  const text = readFileSync(new URL(pageUrl), 'utf8');
+  // The presenter's script cut off: what a damaged download or copy would be.
+  writeFileSync(broken, text.replace(/(<script type="text\/plain" id="presenter">)[\s\S]*?(<\/script>)/, '$1\nvar TrainerModule = function () { throw new Error("damaged"); };\n$2'));
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto('file://' + broken);
+  await page.waitForSelector('#notice:not([hidden])');
+  assert.match(await page.$eval('#notice', (element) => element.textContent), /^Тренажер не вдалося запустити: .*damaged/);
+  await context.close();
+});
+
+test('a key event without a key changes nothing and raises no error', async () => {
+  const page = await openTrainer(browser);
+  await page.focus('#Edit1');
+  await page.evaluate(() => {
+    const box = document.getElementById('Edit1');
+    box.dispatchEvent(new KeyboardEvent('keydown', { bubbles: true, cancelable: true }));
+    box.dispatchEvent(new Event('keydown', { bubbles: true, cancelable: true }));
+    box.dispatchEvent(new KeyboardEvent('keyup', { bubbles: true }));
+  });
+  await page.keyboard.type('7');
+  assert.equal((await model(page)).elements.Edit1.text, '7');
+  await closeTrainer(page);
+});
+
+// Chromium's input-method protocol composes as a phone's keyboard or an input method does; the page
+// cannot refuse what is composed while it is composed, only once the composition ends.
+const compositions = [
+  ['Cyrillic letters', '7', 'аб', '7'],
+  ['digits among letters', '', '1а2', '12'],
+  ['digits only', '3', '45', '345'],
+  ['a dead key\'s accent', '', 'é', ''],
+];
+
+test('composed text keeps only what the key rule accepts', async (t) => {
+  const page = await openTrainer(browser);
+  const session = await page.context().newCDPSession(page);
+  for (const [name, before, composed, after] of compositions) {
+    await t.test(name, async () => {
+      await page.$eval('#Edit1', (input, text) => {
+        input.value = text;
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+      }, before);
+      await page.focus('#Edit1');
+      await page.$eval('#Edit1', (input) => input.setSelectionRange(input.value.length, input.value.length));
+      await session.send('Input.imeSetComposition', { text: composed, selectionStart: composed.length, selectionEnd: composed.length });
+      await session.send('Input.insertText', { text: composed });
+      assert.equal(await page.$eval('#Edit1', (input) => input.value), after);
+      assert.equal((await model(page)).elements.Edit1.text, after);
+    });
+  }
+  await closeTrainer(page);
+});
