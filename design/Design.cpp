@@ -83,14 +83,6 @@ constexpr std::array Layout = std::to_array<TControlPlace>({
 // clang-format on
 static_assert(Layout.size() == ElementCount);
 
-// Where each element's row stands in the layout, found once.
-constexpr std::array<std::size_t, ElementCount> RowOfElement = [] {
-    std::array<std::size_t, ElementCount> rows{};
-    for (std::size_t row = 0; row < Layout.size(); ++row)
-        rows[static_cast<std::size_t>(Layout[row].Element)] = row;
-    return rows;
-}();
-
 constexpr std::array Menu = std::to_array<TMenuItem>({
     {"N1", "Про програму", TSecondary::Form6},
     {"N2", "Автор", TSecondary::Form5},
@@ -165,10 +157,6 @@ constexpr std::array<TWindowDesign, SecondaryWindows.size()> Windows = {{
 
 std::span<const TControlPlace> Form1Layout() {
     return Layout;
-}
-
-const TControlPlace& PlaceOf(TElement element) {
-    return Layout[RowOfElement[static_cast<std::size_t>(element)]];
 }
 
 const TControlStyle& Form1CanvasStyle() {

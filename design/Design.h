@@ -75,7 +75,6 @@ inline constexpr TRect Form1Frame{203, 176, 1004, 365}; // outer: title bar, men
 // Every element once, in the order the controls are created: the labels and the picture first,
 // then the entry boxes and step buttons in the tab order.
 std::span<const TControlPlace> Form1Layout();
-const TControlPlace& PlaceOf(TElement element);
 
 // The style of the large entry boxes, most of the controls.
 const TControlStyle& Form1CanvasStyle();

@@ -48,7 +48,8 @@ public:
 class TTrainerPresenter {
 public:
     // The view starts in the start state of the element table; the first exercise is drawn at once.
-    TTrainerPresenter(TTrainerView& view, TTrainer::TDraw draw = [] { return DrawExercise(); });
+    TTrainerPresenter(
+        TTrainerView& view, TTrainer::TDraw draw = [] { return DrawExercise(); });
 
     TTrainer& Trainer() { return trainer; }
     const TTrainer& Trainer() const { return trainer; }

@@ -19,7 +19,7 @@ std::string String(const val& value); // a page string as UTF-8; anything else a
 // hold, as U+FFFD. Anything but a string has none.
 std::u32string CodePoints(const val& value);
 val FromCodePoints(std::u32string_view text);
-std::string IdOf(const val& node);    // the element's id, or empty
+std::string IdOf(const val& node); // the element's id, or empty
 
 void Style(const val& element, const char* property, std::string_view value);
 void SetHidden(val element, bool hidden);

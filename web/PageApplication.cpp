@@ -290,4 +290,3 @@ void TPageApplication::FitToViewport() {
     Page::Style(desk, "left", std::to_string(left / scale) + "px");
     Page::Style(desk, "top", std::to_string(DeskMargin / scale) + "px");
 }
-

@@ -119,7 +119,8 @@ TPageForm1::TPageForm1(TPageHost& host) : host(host), window("Form1", Design::Fo
 }
 
 void TPageForm1::SetText(TElement element, const std::string& text) {
-    Control(element).set(Info(element).Kind == TElementKind::EntryBox ? "value" : "textContent", Page::Text(text));
+    Control(element).set(Info(element).Kind == TElementKind::EntryBox ? "value" : "textContent",
+                         Page::Text(text));
 }
 
 void TPageForm1::SetVisible(TElement element, bool visible) {

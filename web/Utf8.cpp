@@ -8,6 +8,7 @@ namespace {
 constexpr char32_t Replacement = U'\uFFFD';
 
 // Windows-1251 from 0x80 on; 0x98 has no character.
+// clang-format off
 constexpr std::array<char16_t, 128> Cp1251 = {
     u'\u0402', u'\u0403', u'\u201A', u'\u0453', u'\u201E', u'\u2026', u'\u2020', u'\u2021', u'\u20AC', u'\u2030',
     u'\u0409', u'\u2039', u'\u040A', u'\u040C', u'\u040B', u'\u040F', u'\u0452', u'\u2018', u'\u2019', u'\u201C',
@@ -25,6 +26,7 @@ constexpr std::array<char16_t, 128> Cp1251 = {
     u'\u0442', u'\u0443', u'\u0444', u'\u0445', u'\u0446', u'\u0447', u'\u0448', u'\u0449', u'\u044A', u'\u044B',
     u'\u044C', u'\u044D', u'\u044E', u'\u044F',
 };
+// clang-format on
 
 // The code point of the valid UTF-8 sequence at the start of the text, with its length; none where
 // the text begins with no valid sequence.
@@ -58,8 +60,7 @@ std::optional<std::pair<char32_t, std::size_t>> Sequence(std::string_view text) 
 }
 
 // Decodes the text, each byte that begins no valid sequence given by `invalid`.
-template <typename TInvalid>
-std::u32string Decode(std::string_view text, TInvalid invalid) {
+template <typename TInvalid> std::u32string Decode(std::string_view text, TInvalid invalid) {
     std::u32string result;
     while (!text.empty()) {
         if (const auto sequence = Sequence(text)) {
@@ -87,7 +88,8 @@ int HexDigit(char c) {
 std::string Unescaped(std::string_view text) {
     std::string bytes;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+            HexDigit(text[i + 2]) >= 0) {
             bytes.push_back(char(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2])));
             i += 2;
         } else {

@@ -21,10 +21,8 @@ void TestDesign::everyElementOnce() {
     std::array<int, ElementCount> seen{};
     for (const TControlPlace& place : Form1Layout())
         ++seen[static_cast<std::size_t>(place.Element)];
-    for (const TElementInfo& info : Elements()) {
+    for (const TElementInfo& info : Elements())
         QCOMPARE(seen[static_cast<std::size_t>(info.Element)], 1);
-        QCOMPARE(PlaceOf(info.Element).Element, info.Element);
-    }
 }
 
 // A screen reader names every box and step button, and describes every number label.

@@ -1,6 +1,6 @@
-#include "TrainerScreen.h"
 #include "Failure.h"
 #include "Trainer.h"
+#include "TrainerScreen.h"
 #include "WorkedExamples.h"
 
 #include <QtTest>

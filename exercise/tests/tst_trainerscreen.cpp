@@ -1,4 +1,3 @@
-#include "TrainerScreen.h"
 #include "Failure.h"
 #include "TrainerScreen.h"
 

@@ -129,10 +129,10 @@ void TestPresenter::onlyWhatChangedIsWritten() {
     view->Press(Button1);
     QStringList writes = List(view->TakeWrites());
     writes.sort();
-    QCOMPARE(writes, QStringList({"Button1 hidden", "Button2 shown", "Edit10 shown", "Edit5 shown",
-                                  "Edit6 shown", "Edit7 = 7", "Edit7 shown", "Edit8 = 5", "Edit8 shown",
-                                  "Edit9 shown", "Label12 shown", "Label13 shown", "Label15 shown",
-                                  "Label28 shown"}));
+    QCOMPARE(writes,
+             QStringList({"Button1 hidden", "Button2 shown", "Edit10 shown", "Edit5 shown", "Edit6 shown",
+                          "Edit7 = 7", "Edit7 shown", "Edit8 = 5", "Edit8 shown", "Edit9 shown",
+                          "Label12 shown", "Label13 shown", "Label15 shown", "Label28 shown"}));
     QVERIFY(view->Selected()); // Edit5, focused by the check
 }
 
@@ -151,23 +151,25 @@ void TestPresenter::outcomes_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<QStringList>("requests");
     QTest::newRow("a wrong step 1 shows Form2")
-        << std::size_t(0) << QStringList{"Edit1", "1", "Edit2", "1", "Edit3", "1", "Edit4", "1"} << int(Button1)
-        << QStringList{"show Form2"};
+        << std::size_t(0) << QStringList{"Edit1", "1", "Edit2", "1", "Edit3", "1", "Edit4", "1"}
+        << int(Button1) << QStringList{"show Form2"};
     QTest::newRow("a wrong step 2 shows Form3")
-        << std::size_t(1) << QStringList{"Edit5", "7", "Edit6", "7", "Edit9", "1", "Edit10", "1"} << int(Button2)
-        << QStringList{"show Form3"};
+        << std::size_t(1) << QStringList{"Edit5", "7", "Edit6", "7", "Edit9", "1", "Edit10", "1"}
+        << int(Button2) << QStringList{"show Form3"};
     QTest::newRow("a wrong step 3 shows nothing")
         << std::size_t(2) << QStringList{"Edit12", "1", "Edit13", "1"} << int(Button3) << QStringList{};
     QTest::newRow("the last step shows Form4")
         << std::size_t(4) << QStringList{"Edit19", "3", "Edit17", "7", "Edit18", "12"} << int(Button5)
         << QStringList{"show Form4"};
     QTest::newRow("a missing entry gives the message")
-        << std::size_t(0) << QStringList{"Edit1", "7"} << int(Button1) << QStringList{"message: Не всі дані введені"};
+        << std::size_t(0) << QStringList{"Edit1", "7"} << int(Button1)
+        << QStringList{"message: Не всі дані введені"};
     QTest::newRow("a pasted word gives the error box with its full stop")
-        << std::size_t(0) << QStringList{"Edit1", "7", "Edit2", "3", "Edit3", "п'ять", "Edit4", "4"} << int(Button1)
-        << QStringList{"error: 'п'ять' is not a valid integer value."};
+        << std::size_t(0) << QStringList{"Edit1", "7", "Edit2", "3", "Edit3", "п'ять", "Edit4", "4"}
+        << int(Button1) << QStringList{"error: 'п'ять' is not a valid integer value."};
     QTest::newRow("a zero common denominator divides by zero")
-        << std::size_t(3) << QStringList{"Edit15", "43", "Edit16", "0"} << int(Button4) << QStringList{"error: Division by zero."};
+        << std::size_t(3) << QStringList{"Edit15", "43", "Edit16", "0"} << int(Button4)
+        << QStringList{"error: Division by zero."};
 }
 
 void TestPresenter::outcomes() {
@@ -196,7 +198,8 @@ void TestPresenter::boxesOneAtATime() {
     view->Press(Button1);
     view->DismissBox();
     view->Press(Button1);
-    QCOMPARE(List(view->Requests()), QStringList({"message: Не всі дані введені", "message: Не всі дані введені"}));
+    QCOMPARE(List(view->Requests()),
+             QStringList({"message: Не всі дані введені", "message: Не всі дані введені"}));
     QCOMPARE(List(view->Problems()), QStringList());
 }
 

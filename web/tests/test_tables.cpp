@@ -69,8 +69,7 @@ std::string FocusCase(const TFocusCase& row) {
     return json + "],\"focused\":" + (row.Focused ? Quoted(Info(*row.Focused).Name) : "null") + "}";
 }
 
-template <typename TRows, typename TWrite>
-std::string List(const TRows& rows, TWrite write) {
+template <typename TRows, typename TWrite> std::string List(const TRows& rows, TWrite write) {
     std::string json = "[";
     for (const auto& row : rows)
         json += (json.size() > 1 ? "," : "") + write(row);

@@ -279,74 +279,82 @@ void TestApplication::keyboardOnly() {
         settle();
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
     };
+    // Each answers whether a window was active to take the keys: QtTest's checks inside a lambda
+    // would end only the lambda.
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QVERIFY(settle());
+        if (!settle())
+            return false;
         QWidget* target =
             QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         QTest::keyClick(target, key, modifiers);
+        return true;
     };
     const auto type = [&](const char* text) {
-        QVERIFY(settle());
+        if (!settle() || !QApplication::focusWidget())
+            return false;
         QTest::keyClicks(QApplication::focusWidget(), text);
+        return true;
     };
+    // Answers whether the focus got there.
     const auto tabTo = [&](const QString& name) {
         for (int i = 0; i < 40 && focused() != name; ++i)
-            press(Qt::Key_Tab);
-        QCOMPARE(focused(), name);
+            if (!press(Qt::Key_Tab))
+                return false;
+        return focused() == name;
     };
 
     QCOMPARE(focused(), "Edit1");
     // Nothing entered: the message box, dismissed with Enter the first time and Esc the second; the
     // focus is then on the first empty box.
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
-        tabTo("Button1");
-        press(key);
+        QVERIFY2(tabTo("Button1"), qPrintable(focused()));
+        QVERIFY(press(key));
         QCOMPARE(focused(), "Edit1");
     }
     QCOMPARE(answerer.Messages, QStringList({"Не всі дані введені", "Не всі дані введені"}));
 
-    type("7");
-    press(Qt::Key_Tab);
-    type("3");
-    press(Qt::Key_Tab);
-    type("5");
-    press(Qt::Key_Tab);
-    type("4");
-    press(Qt::Key_Tab);
-    press(Qt::Key_Tab, Qt::ShiftModifier); // back to Edit4 and forward again
+    QVERIFY(type("7"));
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY(type("3"));
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY(type("5"));
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY(type("4"));
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY(press(Qt::Key_Tab, Qt::ShiftModifier)); // back to Edit4 and forward again
     QCOMPARE(focused(), "Edit4");
-    press(Qt::Key_Tab);
-    press(Qt::Key_Space);
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY(press(Qt::Key_Space));
     QCOMPARE(focused(), "Edit5");
-    type("12");
+    QVERIFY(type("12"));
     for (auto [box, text] : {std::pair{"Edit6", "12"}, {"Edit9", "4"}, {"Edit10", "3"}}) {
-        tabTo(box);
-        type(text);
+        QVERIFY2(tabTo(box), qPrintable(focused()));
+        QVERIFY(type(text));
     }
-    tabTo("Button2");
-    press(Qt::Key_Return);
+    QVERIFY2(tabTo("Button2"), qPrintable(focused()));
+    QVERIFY(press(Qt::Key_Return));
     QCOMPARE(focused(), "Edit12");
-    type("28");
-    tabTo("Edit13");
-    type("15");
-    tabTo("Button3");
-    press(Qt::Key_Space);
+    QVERIFY(type("28"));
+    QVERIFY2(tabTo("Edit13"), qPrintable(focused()));
+    QVERIFY(type("15"));
+    QVERIFY2(tabTo("Button3"), qPrintable(focused()));
+    QVERIFY(press(Qt::Key_Space));
     QCOMPARE(focused(), "Edit15");
-    type("43");
-    tabTo("Button4");
-    press(Qt::Key_Return);
+    QVERIFY(type("43"));
+    QVERIFY2(tabTo("Button4"), qPrintable(focused()));
+    QVERIFY(press(Qt::Key_Return));
     QCOMPARE(focused(), "Form1"); // no control holds the focus
-    press(Qt::Key_Tab);
+    QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(focused(), "Edit1");
     for (auto [box, text] : {std::pair{"Edit17", "7"}, {"Edit18", "12"}, {"Edit19", "3"}}) {
-        tabTo(box);
-        type(text);
+        QVERIFY2(tabTo(box), qPrintable(focused()));
+        QVERIFY(type(text));
     }
-    tabTo("Button5");
-    press(Qt::Key_Return);
+    QVERIFY2(tabTo("Button5"), qPrintable(focused()));
+    QVERIFY(press(Qt::Key_Return));
     QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form4));
     QCOMPARE(focused(), "Button1"); // "Так"
-    press(Qt::Key_Return);
+    QVERIFY(press(Qt::Key_Return));
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
     QVERIFY(Form1().Control(Button1)->isVisible());
     QVERIFY(answerer.Errors.isEmpty());
