@@ -15,7 +15,7 @@ packages=(
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev
     xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland
-    lintian man-db file
+    lintian man-db file shellcheck
     emscripten node-acorn chromium
 )
 
@@ -46,13 +46,6 @@ install_node() {
     apt_install "${missing[@]}"
 }
 
-# The browser driver of the page's tests, at the version its lock file pins.
-install_page_test_packages() {
-    cmp -s web/package-lock.json web/node_modules/.installed-lock.json && return
-    (cd web && npm ci --no-audit --no-fund --loglevel=error)
-    cp web/package-lock.json web/node_modules/.installed-lock.json
-}
-
 build() {
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1"
@@ -68,7 +61,6 @@ run)
 test)
     install_missing
     install_node
-    install_page_test_packages
     status=0
     for preset in release sanitize fuzz web; do
         build "$preset"

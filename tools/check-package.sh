@@ -4,7 +4,7 @@
 # main window is shown, checks that it left nothing in the user's home, removes the package and
 # checks that none of its files is left. Needs root (or sudo).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 

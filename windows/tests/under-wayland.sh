@@ -24,5 +24,8 @@ for _ in $(seq 100); do
 done
 export WAYLAND_DISPLAY=wayland-trainer XDG_SESSION_TYPE=wayland
 unset DISPLAY QT_QPA_PLATFORM
-[ -z "$xwayland" ] || export DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+if [ -n "$xwayland" ]; then
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+    export DISPLAY
+fi
 "$@"

@@ -40,7 +40,8 @@ until [ -s "$logs/display" ]; do
     [ $SECONDS -lt $deadline ] || give_up "Xvfb took no display in 60 s"
     sleep 0.05
 done
-export DISPLAY=":$(cat "$logs/display")"
+DISPLAY=":$(cat "$logs/display")"
+export DISPLAY
 
 # The window manager is ready once it manages a window mapped after its start: a small probe
 # (xmessage) that it has given a WM_STATE. It names itself on the root window long before that, while
