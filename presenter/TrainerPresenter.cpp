@@ -99,6 +99,18 @@ void TTrainerPresenter::MenuClick(std::string_view item) {
     }
 }
 
+void TTrainerPresenter::MenuOpened() {
+    focusBeforeMenu = view.FocusedControl();
+}
+
+void TTrainerPresenter::MenuLeft() {
+    const std::optional<TElement> control = std::exchange(focusBeforeMenu, std::nullopt);
+    if (control && trainer.Screen().IsVisible(*control))
+        view.FocusControl(*control, false);
+    else
+        RestoreFocus();
+}
+
 void TTrainerPresenter::RestoreFocus() {
     const TRaised guard(presenting);
     if (const std::optional<TElement> box = trainer.Screen().Focused())

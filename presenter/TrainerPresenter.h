@@ -67,8 +67,12 @@ public:
     // A menu item by its name ("N1" to "N3"): "Про програму" and "Автор" open their windows,
     // "Вихід" closes the trainer window.
     void MenuClick(std::string_view item);
-    // The pupil left the menu bar without choosing (Escape, or Alt pressed again), or the trainer
-    // window was activated: the focus goes where the model has it.
+    // The menu bar took the focus from the keyboard, and the pupil left it without choosing (Escape,
+    // or Alt pressed again): the control that had the focus has it again. A front end whose toolkit
+    // does this itself need not tell.
+    void MenuOpened();
+    void MenuLeft();
+    // The trainer window was activated: the focus goes where the model has it.
     void RestoreFocus();
     // The toolkit moved the focus inside the trainer window: to this control, or to none of them.
     void NoteFocus(std::optional<TElement> control);
@@ -87,6 +91,7 @@ private:
     std::array<bool, ElementCount> shownVisible{};
     // While presenting, the focus the view moves is the presenter's own, not the pupil's.
     bool presenting = false;
-    // Where the focus goes once an open box is dismissed.
+    // Where the focus goes once an open box is dismissed, and once the menu bar is left.
     std::optional<TElement> focusAfterBox;
+    std::optional<TElement> focusBeforeMenu;
 };

@@ -224,7 +224,7 @@ void TPageApplication::KeyDown(const val& event) {
 void TPageApplication::KeyUp(const val& event) {
     if (altAlone && Page::String(event["key"]) == "Alt") {
         if (form1->IsMenuOpen())
-            form1->Presenter().RestoreFocus();
+            form1->Presenter().MenuLeft();
         else if (form1->Window().Contains(Page::Document()["activeElement"]))
             form1->OpenMenu();
     }

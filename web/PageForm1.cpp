@@ -164,6 +164,7 @@ bool TPageForm1::Click(const val& target) {
 }
 
 void TPageForm1::OpenMenu() {
+    presenter.MenuOpened();
     Page::ById(Design::Form1Menu().front().Name).call<void>("focus");
 }
 
@@ -185,7 +186,7 @@ bool TPageForm1::MenuKey(const val& event) {
         Page::ById(menu[next].Name).call<void>("focus");
         event.call<void>("preventDefault");
     } else if (key == "Escape") {
-        presenter.RestoreFocus();
+        presenter.MenuLeft();
     }
     return true;
 }

@@ -105,6 +105,9 @@ void TFakeTrainerView::Do(const TPupilMove& move) {
     case TPupilMove::TKind::Press: Press(move.Element); break;
     case TPupilMove::TKind::DismissBox: DismissBox(); break;
     case TPupilMove::TKind::Yes: presenter->YesClick(); break;
-    case TPupilMove::TKind::AltTwice: presenter->RestoreFocus(); break;
+    case TPupilMove::TKind::AltTwice:
+        presenter->MenuOpened();
+        presenter->MenuLeft();
+        break;
     }
 }

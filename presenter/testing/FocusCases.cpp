@@ -29,6 +29,8 @@ const std::vector<TFocusCase>& FocusCases() {
          {{TKind::Yes}, {TKind::Type, Edit1, "7"}}, Edit1},
         {"Alt twice: back to the box", &FractionalSum, 0, {{TKind::Type, Edit3, "5"}, {TKind::AltTwice}}, Edit3},
         {"Alt twice after step 1: back to the box the check focused", &FractionalSum, 1, {{TKind::AltTwice}}, Edit5},
+        {"Alt twice on a button: back to the button", &FractionalSum, 2,
+         {{TKind::Type, Edit12, "1"}, {TKind::Type, Edit13, "1"}, {TKind::Press, Button3}, {TKind::AltTwice}}, Button3},
     };
     // clang-format on
     return cases;

@@ -56,6 +56,7 @@ test('a browser without WebAssembly: a notice that says so, and no dead window',
   assert.match(notice, /^Тренажер не вдалося запустити: цей браузер не виконує WebAssembly/);
   assert.match(notice, /в іншому браузері/);
   assert.equal(await page.$eval('#notice', (element) => element.getAttribute('role')), 'alert');
+  assert.equal(await page.$eval('#Form1', (element) => element.checkVisibility()), false);
   assert.deepEqual(problems, []);
   await context.close();
 });

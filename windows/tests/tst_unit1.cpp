@@ -266,8 +266,9 @@ void TestUnit1::focusCases() {
         case TPupilMove::TKind::DismissBox: QVERIFY(!host->Calls.empty()); break;
         case TPupilMove::TKind::Yes: form->Presenter().YesClick(); break;
         case TPupilMove::TKind::AltTwice:
-            for (int i = 0; i < 2; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), form->menuBar());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
             break;
         }
     }
