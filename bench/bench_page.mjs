@@ -6,7 +6,7 @@ import { gzipSync } from 'node:zlib';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { launch } from '../web/tests/trainer-page.mjs';
+import { launch } from '../web/tests/browser.mjs';
 
 const pagePath = resolve(process.argv[2] || 'build/web/trainer.html');
 const loads = Number(process.argv[3] || 31);

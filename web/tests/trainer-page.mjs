@@ -3,7 +3,6 @@
 // entry points, and a watch for any page or console error, which fails the test.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { chromium } from 'playwright-core';
 
 export const pageUrl = 'file://' + process.env.TRAINER_PAGE;
 
@@ -15,14 +14,7 @@ const tables = JSON.parse(execFileSync(process.execPath, [process.env.TRAINER_TE
 export const { workedExamples, focusCases } = tables;
 export const [fractionalSum, reducibleSum, wholeSum] = workedExamples;
 
-// Chromium as root, headless, with nothing of its own going out to the network.
-export function launch() {
-  return chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
-  });
-}
+export { launch } from './browser.mjs';
 
 // A new page with the trainer started; `options` are the browser context's (viewport, touch).
 export async function openTrainer(browser, { url = pageUrl, ...options } = {}) {
