@@ -3,21 +3,7 @@
 #include "Failure.h"
 #include "Utf8.h"
 
-#include <algorithm>
-
 using Page::val;
-
-namespace {
-
-// The desk that holds the windows stands this far from the viewport's edges.
-constexpr int DeskMargin = 8;
-
-// The controls that take the focus when clicked; menu items and close boxes leave it where it is.
-bool IsFocusable(const val& node) {
-    return !Page::Closest(node, "input, .step, .button, .ok").isNull();
-}
-
-} // namespace
 
 std::string PageTitle(const val& location) {
     const std::string file = FileNameOfPath(Page::String(location["pathname"]));
@@ -32,12 +18,13 @@ TPageApplication::TPageApplication() {
     val document = Page::Document();
     const std::string title = PageTitle(val::global("location"));
     document.set("title", Page::Text(title));
-    desk = Page::ById("desk");
     boxes = std::make_unique<TPageBoxes>(title);
     form1 = std::make_unique<TPageForm1>(*this);
+    std::vector<TDeskWindow*> windows{form1.get()};
     for (Design::TSecondary which : Design::SecondaryWindows)
-        secondary.push_back(std::make_unique<TPageSecondary>(which));
-    FitToViewport();
+        windows.push_back(secondary.emplace_back(std::make_unique<TPageSecondary>(which)).get());
+    desk = std::make_unique<TPageDesk>(std::move(windows));
+    desk->FitToViewport();
     form1->Window().Show();
     form1->Presenter().Present();
     document["body"]["dataset"].set("started", val(""));
@@ -54,7 +41,7 @@ void TPageApplication::ShowError(const std::string& text) {
 // Visible, in front and active; a window already shown is only brought to the front and activated.
 void TPageApplication::ShowSecondary(Design::TSecondary which) {
     Secondary(which).Window().Show();
-    Secondary(which).Activate();
+    Secondary(which).FocusHome();
 }
 
 void TPageApplication::HideSecondary(Design::TSecondary which) {
@@ -74,61 +61,19 @@ void TPageApplication::Close() {
         window->Window().Hide();
 }
 
-TPageWindow* TPageApplication::WindowOf(const val& node) {
-    if (form1->Window().Contains(node))
-        return &form1->Window();
-    for (const auto& window : secondary)
-        if (window->Window().Contains(node))
-            return &window->Window();
-    return nullptr;
-}
-
-TPageWindow* TPageApplication::FrontWindow() {
-    TPageWindow* front = nullptr;
-    int level = -1;
-    const auto consider = [&](TPageWindow& window) {
-        if (window.IsVisible() && window.StackLevel() > level) {
-            level = window.StackLevel();
-            front = &window;
-        }
-    };
-    consider(form1->Window());
-    for (const auto& window : secondary)
-        consider(window->Window());
-    return front;
-}
-
-// The focus a window takes when it becomes active: the trainer window's box that the model says
-// has it, or the window's own.
-void TPageApplication::FocusHome(TPageWindow& window) {
-    if (&window == &form1->Window()) {
-        form1->Presenter().RestoreFocus();
-        return;
-    }
-    for (const auto& other : secondary)
-        if (&other->Window() == &window)
-            other->Activate();
-}
-
-void TPageApplication::Activate(TPageWindow& window) {
-    window.Raise();
-    if (!window.Contains(Page::Document()["activeElement"]))
-        FocusHome(window);
-}
-
 void TPageApplication::HandleEvent(const val& event) {
     if (ended)
         return;
     const std::string type = Page::String(event["type"]);
     try {
         if (type == "mousedown")
-            MouseDown(event);
+            desk->MouseDown(event);
         else if (type == "pointerdown")
-            PointerDown(event);
-        else if (type == "pointermove" && dragged)
-            dragged->Drag(event, scale);
+            desk->PointerDown(event);
+        else if (type == "pointermove")
+            desk->PointerMove(event);
         else if (type == "pointerup" || type == "pointercancel")
-            dragged = nullptr;
+            desk->PointerUp();
         else if (type == "click")
             Click(event);
         else if (type == "keydown")
@@ -148,63 +93,41 @@ void TPageApplication::HandleEvent(const val& event) {
         else if (type == "close" && !boxes->IsOpen())
             form1->Presenter().BoxDismissed();
         else if (type == "resize")
-            FitToViewport();
+            desk->FitToViewport();
     } catch (const std::exception& failure) {
         boxes->ShowError(ErrorBoxText(failure.what()));
     }
 }
 
-// A click on a window that holds no control keeps the focus where it is, as on the desktop, and
-// activates the window.
-void TPageApplication::MouseDown(const val& event) {
-    TPageWindow* window = WindowOf(event["target"]);
-    if (!window || IsFocusable(event["target"]))
-        return;
-    event.call<void>("preventDefault");
-    Activate(*window);
-}
-
-void TPageApplication::PointerDown(const val& event) {
-    val target = event["target"];
-    TPageWindow* window = WindowOf(target);
-    if (!window)
-        return;
-    window->Raise();
-    if (!Page::Closest(target, ".titlebar").isNull() && Page::Closest(target, ".close").isNull()) {
-        dragged = window;
-        window->StartDrag(event);
-    }
-}
-
 void TPageApplication::Click(const val& event) {
-    val target = event["target"];
-    if (form1->Click(target))
+    const val target = event["target"];
+    if (form1->Click(target) || boxes->Click(target))
         return;
-    if (boxes->Click(target))
-        return;
-    TPageWindow* window = WindowOf(target);
+    TDeskWindow* window = desk->WindowOf(target);
     if (!window)
         return;
-    if (!Page::Closest(target, ".close").isNull()) {
-        if (window == &form1->Window()) {
-            Close();
-        } else {
-            window->Hide();
-            if (form1->Window().IsVisible())
-                Activate(form1->Window());
-        }
+    if (!Page::Closest(target, ".close").isNull())
+        CloseBoxClick(*window);
+    else if (window == &Secondary(Design::TSecondary::Form4))
+        Form4Click(Secondary(Design::TSecondary::Form4).ButtonOf(target));
+}
+
+void TPageApplication::Form4Click(std::string_view button) {
+    if (button == "Button1")
+        form1->Presenter().YesClick();
+    else if (button == "Button2")
+        form1->Presenter().NoClick();
+}
+
+// The trainer window's close box ends the program; another window's only hides it.
+void TPageApplication::CloseBoxClick(TDeskWindow& window) {
+    if (&window == form1.get()) {
+        Close();
         return;
     }
-    if (window == &Secondary(Design::TSecondary::Form4).Window()) {
-        val button = Page::Closest(target, "button");
-        const std::string name = button.isNull()
-                                     ? std::string()
-                                     : Page::String(button.call<val>("getAttribute", val("data-name")));
-        if (name == "Button1")
-            form1->Presenter().YesClick();
-        else if (name == "Button2")
-            form1->Presenter().NoClick();
-    }
+    window.Window().Hide();
+    if (form1->Window().IsVisible())
+        desk->Activate(*form1);
 }
 
 void TPageApplication::KeyDown(const val& event) {
@@ -212,7 +135,10 @@ void TPageApplication::KeyDown(const val& event) {
     altAlone = key == "Alt";
     if (key == "Tab" && !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() &&
         !event["metaKey"].as<bool>()) {
-        Tab(event);
+        if (boxes->IsOpen())
+            event.call<void>("preventDefault"); // the box's one button keeps the focus
+        else
+            desk->Tab(event);
         return;
     }
     if (!form1->MenuKey(event))
@@ -231,62 +157,11 @@ void TPageApplication::KeyUp(const val& event) {
     altAlone = false;
 }
 
-// Tab and Shift+Tab go round the active window's visible boxes and buttons in the tab order; a
-// window without any keeps the focus. The page's own order would go on from where a hidden button
-// stood, or leave the window.
-void TPageApplication::Tab(const val& event) {
-    event.call<void>("preventDefault");
-    if (boxes->IsOpen())
-        return; // the box's one button keeps the focus
-    val active = Page::Document()["activeElement"];
-    TPageWindow* window = WindowOf(active);
-    if (!window)
-        window = FrontWindow();
-    if (!window)
-        return;
-    std::vector<val> stops;
-    if (window == &form1->Window())
-        stops = form1->TabStops();
-    for (const auto& other : secondary)
-        if (&other->Window() == window)
-            stops = other->TabStops();
-    if (stops.empty())
-        return;
-    const bool backwards = event["shiftKey"].as<bool>();
-    const auto current = std::find_if(stops.begin(), stops.end(),
-                                      [&](const val& stop) { return stop.strictlyEquals(active); });
-    std::size_t next = 0;
-    if (current == stops.end())
-        next = backwards ? stops.size() - 1 : 0;
-    else if (backwards)
-        next = (std::size_t(current - stops.begin()) + stops.size() - 1) % stops.size();
-    else
-        next = (std::size_t(current - stops.begin()) + 1) % stops.size();
-    stops[next].call<void>("focus");
-    if (Page::String(stops[next]["tagName"]) == "INPUT")
-        stops[next].call<void>("select"); // a box reached by Tab has its whole text selected
-}
-
 void TPageApplication::FocusIn(const val& event) {
-    val target = event["target"];
+    const val target = event["target"];
     form1->NoteFocus(target);
     // Form4 active holds its focus on "Так".
     TPageSecondary& form4 = Secondary(Design::TSecondary::Form4);
     if (target.strictlyEquals(form4.Window().Root()))
-        form4.Activate();
-}
-
-// A viewport narrower than the trainer window, a phone's or a tablet's, shows the windows scaled to
-// its width; any other shows them at their design size.
-void TPageApplication::FitToViewport() {
-    // The layout viewport's width: a phone's browser would otherwise report the wider one it zooms
-    // out to for a page wider than the phone.
-    const int width = Page::Document()["documentElement"]["clientWidth"].as<int>();
-    const int room = width - 2 * DeskMargin;
-    scale = std::clamp(double(room) / Design::Form1Frame.Width, 0.1, 1.0);
-    // Zoom, unlike a transform, also scales the room the desk takes, so that nothing sticks out.
-    Page::Style(desk, "zoom", std::to_string(scale));
-    const double left = std::max<double>(DeskMargin, (width - Design::Form1Frame.Width * scale) / 2);
-    Page::Style(desk, "left", std::to_string(left / scale) + "px");
-    Page::Style(desk, "top", std::to_string(DeskMargin / scale) + "px");
+        form4.FocusHome();
 }

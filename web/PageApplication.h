@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageBoxes.h"
+#include "PageDesk.h"
 #include "PageForm1.h"
 #include "PageSecondary.h"
 
@@ -13,7 +14,8 @@
 std::string PageTitle(const Page::val& location);
 
 // The six windows of the trainer on the page, made at start in the order Form1 to Form6 with the
-// trainer window shown and the other five hidden, and every event of the page routed to them.
+// trainer window shown and the other five hidden, the boxes, and the desk that manages them; every
+// event of the page is routed from here to the one that handles it.
 class TPageApplication : public TPageHost {
 public:
     TPageApplication();
@@ -32,26 +34,18 @@ private:
     TPageSecondary& Secondary(Design::TSecondary which) {
         return *secondary[static_cast<std::size_t>(which)];
     }
-    TPageWindow* WindowOf(const Page::val& node);
-    TPageWindow* FrontWindow();
-    void Activate(TPageWindow& window);
-    void FocusHome(TPageWindow& window);
-
-    void MouseDown(const Page::val& event);
-    void PointerDown(const Page::val& event);
     void Click(const Page::val& event);
+    void CloseBoxClick(TDeskWindow& window);
+    // "Так" and "Ні" of the congratulation, by their names.
+    void Form4Click(std::string_view button);
     void KeyDown(const Page::val& event);
     void KeyUp(const Page::val& event);
-    void Tab(const Page::val& event);
     void FocusIn(const Page::val& event);
-    void FitToViewport();
 
-    Page::val desk = Page::val::null();
     std::unique_ptr<TPageBoxes> boxes;
     std::unique_ptr<TPageForm1> form1;
     std::vector<std::unique_ptr<TPageSecondary>> secondary;
-    TPageWindow* dragged = nullptr;
-    double scale = 1.0;
+    std::unique_ptr<TPageDesk> desk;
     bool ended = false;
     bool altAlone = false; // Alt is down, and no other key since
 };

@@ -6,7 +6,7 @@
 // on its controls to it. Typed and composed characters pass the core's AcceptKey before they stay
 // in a box; every change of a box's text goes into the model.
 
-#include "PageWindow.h"
+#include "PageDesk.h"
 #include "TrainerPresenter.h"
 
 #include <optional>
@@ -25,7 +25,7 @@ public:
     virtual void Close() = 0; // the trainer window closed: the program ends
 };
 
-class TPageForm1 : private TTrainerView {
+class TPageForm1 : public TDeskWindow, private TTrainerView {
 public:
     // The window's markup: every control of the layout, in its start state.
     static void WriteMarkup(TMarkup& markup, std::string_view iconAddress, std::string_view boyAddress);
@@ -34,7 +34,9 @@ public:
     explicit TPageForm1(TPageHost& host);
 
     TTrainerPresenter& Presenter() { return presenter; }
-    TPageWindow& Window() { return window; }
+    TPageWindow& Window() override { return window; }
+    // The trainer window activated: the focus goes where the model has it.
+    void FocusHome() override { presenter.RestoreFocus(); }
 
     // Events on the trainer window's controls; each answers whether it was one of them.
     bool Click(const Page::val& target);
@@ -51,7 +53,7 @@ public:
     void NoteFocus(const Page::val& target);
 
     // The entry boxes and step buttons that Tab goes through now, in the tab order.
-    std::vector<Page::val> TabStops() const;
+    std::vector<Page::val> TabStops() const override;
     // The model as a page object, for the page's tests: every element's text and visibility, the focus.
     Page::val Model() const;
 

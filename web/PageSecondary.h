@@ -1,13 +1,14 @@
 #pragma once
 
-#include "PageWindow.h"
+#include "PageDesk.h"
 
+#include <string>
 #include <vector>
 
 // One of the five windows besides the trainer window, made from its design: the labels, each an
 // element of its own; Form2's bars; Form3's explanation; Form4's "Так" and "Ні"; Form5's portrait.
 // Closing one by its close box only hides it, with its contents kept.
-class TPageSecondary {
+class TPageSecondary : public TDeskWindow {
 public:
     static void WriteMarkup(TMarkup& markup, Design::TSecondary which, std::string_view iconAddress,
                             std::string_view portraitAddress);
@@ -15,11 +16,13 @@ public:
     // The window the page holds.
     explicit TPageSecondary(Design::TSecondary which);
 
-    TPageWindow& Window() { return window; }
+    TPageWindow& Window() override { return window; }
     // The focus a window takes when it becomes active: "Так" in Form4, the window itself elsewhere.
-    void Activate();
+    void FocusHome() override;
     // Form4's buttons, in the tab order; the other windows have none.
-    const std::vector<Page::val>& TabStops() const { return buttons; }
+    std::vector<Page::val> TabStops() const override { return buttons; }
+    // The name of the window's button at the node ("Button1"), or empty.
+    std::string ButtonOf(const Page::val& node) const;
 
 private:
     TPageWindow window;

@@ -74,7 +74,7 @@ void TPageWindow::Raise() {
 }
 
 bool TPageWindow::Contains(const val& node) const {
-    return !node.isNull() && !node.isUndefined() && root.call<bool>("contains", node);
+    return node.instanceof (val::global("Node")) && root.call<bool>("contains", node);
 }
 
 void TPageWindow::StartDrag(const val& pointerEvent) {

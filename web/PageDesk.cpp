@@ -1,0 +1,114 @@
+#include "PageDesk.h"
+
+#include <algorithm>
+#include <string>
+
+using Page::val;
+
+namespace {
+
+// The desk that holds the windows stands this far from the viewport's edges.
+constexpr int DeskMargin = 8;
+
+// The controls that take the focus when clicked; menu items and close boxes leave it where it is.
+bool IsFocusable(const val& node) {
+    return !Page::Closest(node, "input, .step, .button, .ok").isNull();
+}
+
+} // namespace
+
+TPageDesk::TPageDesk(std::vector<TDeskWindow*> windows)
+    : desk(Page::ById("desk")), windows(std::move(windows)) {}
+
+TDeskWindow* TPageDesk::WindowOf(const val& node) const {
+    for (TDeskWindow* window : windows)
+        if (window->Window().Contains(node))
+            return window;
+    return nullptr;
+}
+
+TDeskWindow* TPageDesk::FrontWindow() const {
+    TDeskWindow* front = nullptr;
+    for (TDeskWindow* window : windows)
+        if (window->Window().IsVisible() &&
+            (!front || window->Window().StackLevel() > front->Window().StackLevel()))
+            front = window;
+    return front;
+}
+
+void TPageDesk::Activate(TDeskWindow& window) {
+    window.Window().Raise();
+    if (!window.Window().Contains(Page::Document()["activeElement"]))
+        window.FocusHome();
+}
+
+// A click on a window that holds no control keeps the focus where it is, as on the desktop, and
+// activates the window.
+void TPageDesk::MouseDown(const val& event) {
+    TDeskWindow* window = WindowOf(event["target"]);
+    if (!window || IsFocusable(event["target"]))
+        return;
+    event.call<void>("preventDefault");
+    Activate(*window);
+}
+
+void TPageDesk::PointerDown(const val& event) {
+    const val target = event["target"];
+    TDeskWindow* window = WindowOf(target);
+    if (!window)
+        return;
+    window->Window().Raise();
+    if (!Page::Closest(target, ".titlebar").isNull() && Page::Closest(target, ".close").isNull()) {
+        dragged = &window->Window();
+        dragged->StartDrag(event);
+    }
+}
+
+void TPageDesk::PointerMove(const val& event) {
+    if (dragged)
+        dragged->Drag(event, scale);
+}
+
+// Tab and Shift+Tab go round the active window's visible boxes and buttons in the tab order; a
+// window without any keeps the focus. The page's own order would go on from where a hidden button
+// stood, or leave the window.
+void TPageDesk::Tab(const val& event) {
+    event.call<void>("preventDefault");
+    const val active = Page::Document()["activeElement"];
+    TDeskWindow* window = WindowOf(active);
+    if (!window)
+        window = FrontWindow();
+    if (!window)
+        return;
+    const std::vector<val> stops = window->TabStops();
+    if (stops.empty())
+        return;
+    const bool backwards = event["shiftKey"].as<bool>();
+    const auto current = std::find_if(stops.begin(), stops.end(),
+                                      [&](const val& stop) { return stop.strictlyEquals(active); });
+    std::size_t next = 0;
+    if (current == stops.end())
+        next = backwards ? stops.size() - 1 : 0;
+    else if (backwards)
+        next = (std::size_t(current - stops.begin()) + stops.size() - 1) % stops.size();
+    else
+        next = (std::size_t(current - stops.begin()) + 1) % stops.size();
+    stops[next].call<void>("focus");
+    if (Page::String(stops[next]["tagName"]) == "INPUT")
+        stops[next].call<void>("select"); // a box reached by Tab has its whole text selected
+}
+
+// A viewport narrower than the trainer window, a phone's or a tablet's, shows the windows scaled to
+// its width; any other shows them at their design size.
+void TPageDesk::FitToViewport() {
+    // The layout viewport's width: a phone's browser would otherwise report the wider one it zooms
+    // out to for a page wider than the phone.
+    const int width = Page::Document()["documentElement"]["clientWidth"].as<int>();
+    const int room = width - 2 * DeskMargin;
+    scale = std::clamp(double(room) / Design::Form1Frame.Width, 0.1, 1.0);
+    // Zoom, unlike a transform, also scales the room the desk takes, so that nothing sticks out.
+    Page::Style(desk, "zoom", std::to_string(scale));
+    const double left = std::max<double>(DeskMargin, (width - Design::Form1Frame.Width * scale) / 2);
+    Page::Style(desk, "left", std::to_string(left / scale) + "px");
+    Page::Style(desk, "top", std::to_string(DeskMargin / scale) + "px");
+}

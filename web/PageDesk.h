@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PageWindow.h"
+
+#include <vector>
+
+// A window on the desk, as the desk needs to know it.
+class TDeskWindow {
+public:
+    virtual ~TDeskWindow() = default;
+    virtual TPageWindow& Window() = 0;
+    // Where the focus goes when the window becomes active.
+    virtual void FocusHome() = 0;
+    // The controls Tab goes round, in the tab order.
+    virtual std::vector<Page::val> TabStops() const = 0;
+};
+
+// The page's window manager, what a desktop's window system does for the Qt windows: the desk that
+// holds the program's windows, their stacking and activation, dragging by the title bar, Tab among
+// the active window's controls, and the desk scaled to a viewport narrower than the trainer window.
+class TPageDesk {
+public:
+    explicit TPageDesk(std::vector<TDeskWindow*> windows);
+
+    TDeskWindow* WindowOf(const Page::val& node) const;
+    // In front, with the focus at home unless it is inside the window already.
+    void Activate(TDeskWindow& window);
+
+    void MouseDown(const Page::val& event);
+    void PointerDown(const Page::val& event);
+    void PointerMove(const Page::val& event);
+    void PointerUp() { dragged = nullptr; }
+    void Tab(const Page::val& event);
+    void FitToViewport();
+
+private:
+    TDeskWindow* FrontWindow() const;
+
+    Page::val desk;
+    std::vector<TDeskWindow*> windows;
+    TPageWindow* dragged = nullptr;
+    double scale = 1.0;
+};
