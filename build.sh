@@ -14,7 +14,7 @@ packages=(
     fonts-liberation2
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev
-    xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland
+    xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland qt6ct
     lintian man-db file shellcheck
     emscripten node-acorn chromium
 )

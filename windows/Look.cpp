@@ -5,10 +5,13 @@
 #include <QMargins>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace Look {
 
@@ -39,12 +42,24 @@ void Colour(QWidget& control, const QColor& text, const QColor& ground) {
     control.setPalette(palette);
 }
 
+const QPalette& DesignPalette() {
+    static const QPalette palette = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette design = fusion ? fusion->standardPalette() : QPalette(ToQColor(Design::BtnFace));
+        design.setColor(QPalette::Window, ToQColor(Design::BtnFace));
+        design.setColor(QPalette::Button, ToQColor(Design::BtnFace));
+        design.setColor(QPalette::Base, ToQColor(Design::Window));
+        // A disabled control keeps the style's grey text; none of the program's is ever disabled.
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                design.setColor(group, role, ToQColor(Design::WindowText));
+        return design;
+    }();
+    return palette;
+}
+
 void StyleWindow(QWidget& window) {
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, ToQColor(Design::BtnFace));
-    palette.setColor(QPalette::Button, ToQColor(Design::BtnFace));
-    palette.setColor(QPalette::WindowText, ToQColor(Design::WindowText));
-    window.setPalette(palette);
+    window.setPalette(DesignPalette());
     window.setAutoFillBackground(true);
     window.setFont(Font(Design::WindowFontSize));
 }

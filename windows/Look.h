@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMargins>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -35,7 +36,12 @@ QFont Font(int pixelSize, bool bold = false);
 // what the control inherits.
 void Colour(QWidget& control, const QColor& text, const QColor& ground = {});
 
-// Background, default font and text colour of a window of the program.
+// The design's colours for every role a window and its controls draw with: the light look of Qt's
+// Fusion style with the design's window, button, box and text colours, whatever palette the desktop
+// hands the program. A dark theme's box ground or button text would otherwise show through.
+const QPalette& DesignPalette();
+
+// Background, default font and colours of a window of the program.
 void StyleWindow(QWidget& window);
 
 // The designed outer frame of a window moved the least that brings it wholly into the available

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QTest>
 #include <QWidget>
 
@@ -105,4 +107,30 @@ inline void PassStep(const TForm1& form, const TSolutionStep& step) {
         }
     }
     return false;
+}
+
+// Every colour role a control of the program draws with, for every control of every window.
+inline QStringList DrawnColours() {
+    QStringList colours;
+    const QPalette::ColorRole roles[] = {
+        QPalette::Window, QPalette::WindowText, QPalette::Base,      QPalette::Text,
+        QPalette::Button, QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText,
+        QPalette::Light,  QPalette::Mid,        QPalette::Dark,      QPalette::Shadow};
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMenu*>(window))
+            continue;
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (const QWidget* widget : std::as_const(widgets)) {
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+                continue;
+            for (QPalette::ColorRole role : roles)
+                colours << QString("%1/%2 %3 %4")
+                               .arg(window->objectName(), widget->objectName())
+                               .arg(int(role))
+                               .arg(widget->palette().color(QPalette::Active, role).name());
+        }
+    }
+    colours.sort();
+    return colours;
 }

@@ -41,6 +41,7 @@ private slots:
     void menuOpensAboutAndAuthor();
     void exitWithEveryWindowOpen();
     void keyboardOnly();
+    void aDarkThemeLeavesTheDesign();
 
 private:
     void Finish(); // solves 2 1/3 + 1 1/4 so that the congratulation shows
@@ -359,6 +360,36 @@ void TestApplication::keyboardOnly() {
     QVERIFY(Form1().Control(Button1)->isVisible());
     QVERIFY(answerer.Errors.isEmpty());
     QVERIFY(answerer.Done());
+}
+
+namespace {
+
+// A dark desktop as Qt's Fusion style with qt6ct's "darker" colours hands it to a program.
+QPalette DarkPalette() {
+    QPalette dark(QColor(0x3d, 0x3d, 0x3d), QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    return dark;
+}
+
+} // namespace
+
+// The desktop's palette reaches none of the colours the program's windows draw with: they are the
+// design's in a dark theme as in the light one.
+void TestApplication::aDarkThemeLeavesTheDesign() {
+    const QStringList light = DrawnColours();
+    QVERIFY(light.size() > 100);
+    windows.reset();
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    windows = std::make_unique<TTrainerApplication>("trainer");
+    windows->Start();
+    const QStringList dark = DrawnColours();
+    QApplication::setPalette(before);
+    QCOMPARE(dark, light);
 }
 
 QTEST_MAIN(TestApplication)

@@ -1,0 +1,47 @@
+#include "Application.h"
+#include "Look.h"
+#include "WindowTesting.h"
+
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
+
+// The program's windows under the palette a dark desktop theme hands the program from outside, here
+// qt6ct's "darker" colours (the test's environment sets it up): every colour a control of the six
+// windows draws with is the one it has in the light look.
+class TestTheme : public QObject {
+    Q_OBJECT
+private slots:
+    void theThemeIsDark();
+    void everyColourIsTheLightLooks();
+};
+
+void TestTheme::theThemeIsDark() {
+    // Otherwise this test would prove nothing.
+    QVERIFY2(QApplication::palette().color(QPalette::Base).lightness() < 100,
+             qPrintable(QApplication::palette().color(QPalette::Base).name()));
+    QVERIFY(QApplication::palette().color(QPalette::ButtonText).lightness() > 200);
+}
+
+void TestTheme::everyColourIsTheLightLooks() {
+    auto windows = std::make_unique<TTrainerApplication>("trainer");
+    windows->Start();
+    const QStringList themed = DrawnColours();
+    windows.reset();
+
+    const QPalette theme = QApplication::palette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(fusion->standardPalette());
+    windows = std::make_unique<TTrainerApplication>("trainer");
+    windows->Start();
+    const QStringList light = DrawnColours();
+    windows.reset();
+    QApplication::setPalette(theme);
+
+    QVERIFY(light.size() > 100);
+    QCOMPARE(themed, light);
+}
+
+QTEST_MAIN(TestTheme)
+#include "tst_theme.moc"
