@@ -22,7 +22,7 @@ protected:
         QMessageBox::showEvent(event);
         const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
         if (screen) {
-            const QRect available = screen->availableGeometry();
+            const QRect available = Look::AvailableArea(*screen);
             QRect frame = frameGeometry();
             frame.moveCenter(available.center());
             move(Look::FittedFrame(frame, available).topLeft());

@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "WindowManager.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QMargins>
@@ -11,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Look {
@@ -79,6 +82,18 @@ QRect FittedFrame(const QRect& designed, const QRect& available) {
     return frame;
 }
 
+QRect AvailableArea(const QScreen& screen) {
+    const QRect area = screen.availableGeometry();
+    const qreal ratio = screen.devicePixelRatio();
+    // The last whole logical pixel before a far edge that lies on the screen's own pixels.
+    const auto inside = [ratio](int logicalEnd) {
+        const qreal deviceEnd = std::floor(logicalEnd * ratio + 1e-6);
+        return int(std::floor(deviceEnd / ratio + 1e-6));
+    };
+    return QRect(QPoint(area.left(), area.top()),
+                 QPoint(inside(area.left() + area.width()) - 1, inside(area.top() + area.height()) - 1));
+}
+
 void TOuterGeometry::Apply(QWidget& window) {
     if (settled)
         return;
@@ -89,11 +104,38 @@ void TOuterGeometry::Apply(QWidget& window) {
         return;
     applied = frame;
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect outer = screen ? FittedFrame(designed, screen->availableGeometry()) : designed;
+    const QRect outer = screen ? FittedFrame(designed, AvailableArea(*screen)) : designed;
     // move() places the frame; resize() sets the client area inside it.
     window.move(outer.topLeft());
-    window.resize(outer.width() - frame.left() - frame.right(),
-                  outer.height() - frame.top() - frame.bottom());
+    window.resize(ClientSize(window, outer, frame));
+}
+
+// The client size that gives the outer frame its size. At a fractional scale the window manager's
+// borders, known in the screen's own pixels, make the frame's far edges come nearest to the fit's
+// while they stay on the screen's available area.
+QSize TOuterGeometry::ClientSize(const QWidget& window, const QRect& outer, const QMargins& frame) {
+    const QSize logical(outer.width() - frame.left() - frame.right(),
+                        outer.height() - frame.top() - frame.bottom());
+    const qreal ratio = window.devicePixelRatio();
+    const std::optional<QMargins> extents = FrameExtents(window);
+    if (ratio == 1.0 || !extents)
+        return logical;
+    const auto nearest = [ratio](int start, int end, int borders, int logicalSize) {
+        // The frame's far edge in device pixels for a client size, as Qt rounds it; the fit's own.
+        const int deviceStart = int(std::lround(start * ratio));
+        const int fitEnd = int(std::lround(end * ratio));
+        int best = logicalSize;
+        for (int size = logicalSize - 2; size <= logicalSize + 2; ++size) {
+            const auto endOf = [&](int s) { return deviceStart + borders + int(std::lround(s * ratio)); };
+            if (endOf(size) <= fitEnd && std::abs(endOf(size) - fitEnd) < std::abs(endOf(best) - fitEnd))
+                best = size;
+        }
+        return best;
+    };
+    return {nearest(outer.left(), outer.left() + outer.width(), extents->left() + extents->right(),
+                    logical.width()),
+            nearest(outer.top(), outer.top() + outer.height(), extents->top() + extents->bottom(),
+                    logical.height())};
 }
 
 } // namespace Look

@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+class QScreen;
 class QWidget;
 
 // The colours and fonts every window of the program shares.
@@ -48,6 +49,11 @@ void StyleWindow(QWidget& window);
 // area, and cut to that area's size where it is larger. A frame that fits stays exactly as designed.
 QRect FittedFrame(const QRect& designed, const QRect& available);
 
+// The screen's available area in whole logical pixels that lie on the screen's own: at a fractional
+// scale Qt rounds the area to the nearest logical pixel, and a frame fitted to an area rounded up
+// would end a pixel past the screen's edge.
+QRect AvailableArea(const QScreen& screen);
+
 // Places a top-level window by its outer frame and gives it its outer size, title bar and borders
 // included, fitted to the screen's available area. The window manager tells the frame's size only
 // once it has framed the shown window; the designed geometry is applied then, once. What the pupil
@@ -60,6 +66,8 @@ public:
     void Apply(QWidget& window);
 
 private:
+    static QSize ClientSize(const QWidget& window, const QRect& outer, const QMargins& frame);
+
     QRect designed;
     QMargins applied{-1, -1, -1, -1};
     bool settled = false;

@@ -58,6 +58,28 @@ void SetSkipTaskBar(QWidget& window, bool skip) {
     xcb_flush(connection);
 }
 
+std::optional<QMargins> FrameExtents(const QWidget& window) {
+    xcb_connection_t* connection = ConnectionOf(window);
+    if (!connection)
+        return std::nullopt;
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE)
+        return std::nullopt;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, xcb_window_t(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return std::nullopt;
+    std::optional<QMargins> margins;
+    if (reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        // left, right, top, bottom
+        margins = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+    }
+    std::free(reply);
+    return margins;
+}
+
 void BlankTitle(QWidget& window) {
     xcb_connection_t* connection = ConnectionOf(window);
     if (!connection)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QMargins>
+
+#include <optional>
+
 class QWidget;
 
 // What the program asks of an X11 window manager that Qt has no call for. On other platforms, and
@@ -15,3 +19,8 @@ void SetSkipTaskBar(QWidget& window, bool skip);
 // application, and the title bar would read "trainer"; a window manager shows a name of nothing as
 // a name of its own ("Unnamed Window"). A single space shows as nothing everywhere.
 void BlankTitle(QWidget& window);
+
+// The borders the window manager draws round a framed window, in the screen's own pixels
+// (_NET_FRAME_EXTENTS); none before it has framed the window, or off X11. Qt gives them only rounded
+// to logical pixels, a pixel or more off at a fractional scale.
+std::optional<QMargins> FrameExtents(const QWidget& window);

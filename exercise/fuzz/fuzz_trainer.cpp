@@ -226,9 +226,24 @@ void CheckSolutionFinishes(const TTrainer& trainer) {
     }
 }
 
+// Every action run, over all inputs: libFuzzer's own figures count only the inputs.
+std::uint64_t actionsRun = 0;
+std::uint64_t inputsRun = 0;
+
+void PrintActionsRun() {
+    std::fprintf(stderr, "fuzz_trainer: %llu actions in %llu inputs\n",
+                 static_cast<unsigned long long>(actionsRun), static_cast<unsigned long long>(inputsRun));
+}
+
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::atexit(PrintActionsRun);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ++inputsRun;
     TBytes bytes(data, size);
     // The draws follow the input too, so that every fix-up path of the draw is reachable.
     TFakeTrainerView view;
@@ -243,6 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int actions = 0; !bytes.Empty() && actions < 200; ++actions) {
         const auto started = ThreadTime();
+        ++actionsRun;
         const std::uint8_t action = bytes.Byte() % 7;
         switch (action) {
         case 0: {

@@ -8,6 +8,7 @@
 #include "Unit4.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -40,6 +41,42 @@ bool Framed(const QWidget& window) {
 // At a fractional scale, logical pixels are rounded to the screen's: a pixel either way.
 bool Scaled() {
     return qGuiApp->devicePixelRatio() != 1.0;
+}
+
+// Numbers of a tool's output, by the label before them ("Width: 1255").
+int Number(const QString& output, const QString& label) {
+    const QRegularExpression pattern(QRegularExpression::escape(label) + R"(:?\s*=?\s*(-?\d+))");
+    return pattern.match(output).captured(1).toInt();
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The window's outer frame in the screen's own pixels: its client area as xwininfo gives it, and the
+// borders the window manager drew round it.
+QRect DeviceFrame(const QWidget& window) {
+    const QString id = QString::number(window.winId());
+    const QString client = Run("xwininfo", {"-id", id});
+    const QStringList extents =
+        Property(window, "_NET_FRAME_EXTENTS").section('=', 1).split(',', Qt::SkipEmptyParts);
+    if (extents.size() != 4)
+        return {};
+    const int left = extents[0].toInt(), right = extents[1].toInt();
+    const int top = extents[2].toInt(), bottom = extents[3].toInt();
+    return QRect(Number(client, "Absolute upper-left X") - left,
+                 Number(client, "Absolute upper-left Y") - top, Number(client, "Width") + left + right,
+                 Number(client, "Height") + top + bottom);
+}
+
+// The area the window manager leaves to windows, in the screen's own pixels.
+QRect DeviceWorkArea() {
+    const QStringList area = Run("xprop", {"-root", "_NET_WORKAREA"}).section('=', 1).split(',');
+    return area.size() >= 4 ? QRect(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt())
+                            : QRect();
 }
 
 bool Near(const QRect& a, const QRect& b) {
@@ -105,6 +142,23 @@ void TestX11::windowsAtTheirPlaces() {
                  qPrintable(QDebug::toString(shown->frameGeometry()) + " on " + QDebug::toString(available)));
     if (available.contains(designed) && !Scaled())
         QCOMPARE(shown->frameGeometry(), designed);
+
+    // In the screen's own pixels the frame lies wholly on the work area, its far edges near where the
+    // fit puts them: at most two pixels short (at 150 % Qt sizes a client a pixel smaller than its
+    // logical size times the scale), or a pixel beyond where that is still on the area.
+    const qreal ratio = shown->devicePixelRatio();
+    const QRect fitted = Look::FittedFrame(designed, Look::AvailableArea(*shown->screen()));
+    const QRect work = DeviceWorkArea();
+    QRect frame;
+    QTRY_VERIFY((frame = DeviceFrame(*shown)).isValid());
+    const QString where = QDebug::toString(frame) + " on " + QDebug::toString(work);
+    QVERIFY2(work.contains(frame), qPrintable(where));
+    const auto nearEnd = [ratio](int deviceEnd, int logicalEnd) {
+        const int fitEnd = int(std::lround(logicalEnd * ratio));
+        return fitEnd - deviceEnd <= 2;
+    };
+    QVERIFY2(nearEnd(frame.left() + frame.width(), fitted.left() + fitted.width()), qPrintable(where));
+    QVERIFY2(nearEnd(frame.top() + frame.height(), fitted.top() + fitted.height()), qPrintable(where));
 }
 
 void TestX11::congratulationHasABlankTitle() {
