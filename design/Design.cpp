@@ -114,6 +114,16 @@ constexpr std::array Form2Bars = std::to_array<TBlock>({
     {"Image6", {344, 128, 33, 9}},
 });
 
+// 5 3/7 = (7*5+3)/7 = 38/7, as it is read aloud.
+constexpr std::array<std::string_view, 1> Form2Spoken = {
+    "Приклад: 5 цілих 3 сьомих дорівнює дробу, у чисельнику якого 7 помножити на 5 плюс 3, а в знаменнику 7; "
+    "це дорівнює 38 сьомим."};
+
+// The explanation, then 90 = 2·3·3·5, 210 = 2·3·5·7 and НСК(90; 210) = 2·3·3·5·7 = 630, as read aloud.
+constexpr std::array<std::string_view, 2> Form3Spoken = {
+    LcmExplanation, "Приклад: 90 дорівнює 2 на 3 на 3 на 5; 210 дорівнює 2 на 3 на 5 на 7; найменше спільне "
+                    "кратне чисел 90 і 210 дорівнює 2 на 3 на 3 на 5 на 7, тобто 630."};
+
 // The first line's runs of spaces are the design's own, kept on purpose.
 constexpr std::array Form4Labels = std::to_array<TLabelRow>({
     {"Label1", {32, 24}, "Вітаю!   Ви успішно справились  з завданням.", 19, false, Green},
@@ -145,9 +155,9 @@ constexpr std::array Form6Labels = std::to_array<TLabelRow>({
 
 // clang-format off
 constexpr std::array<TWindowDesign, SecondaryWindows.size()> Windows = {{
-    {"Form2", "Перетворення мішаного числа у неправильний дріб", {253, 216, 564, 299}, Form2Labels, Form2Bars, {}, std::nullopt},
-    {"Form3", "Знаходження найменшого спільного кратного чисел", {287, 214, 477, 264}, {}, {}, {}, TBlock{"Image1", {64, 8, 337, 225}}},
-    {"Form4", "", {292, 215, 478, 280}, Form4Labels, {}, Form4Buttons, std::nullopt},
+    {"Form2", "Перетворення мішаного числа у неправильний дріб", {253, 216, 564, 299}, Form2Labels, Form2Bars, {}, std::nullopt, Form2Spoken},
+    {"Form3", "Знаходження найменшого спільного кратного чисел", {287, 214, 477, 264}, {}, {}, {}, TBlock{"Image1", {64, 8, 337, 225}}, Form3Spoken},
+    {"Form4", "", {292, 215, 478, 280}, Form4Labels, {}, Form4Buttons, std::nullopt, {}, true},
     {"Form5", "Автор", {299, 234, 473, 244}, Form5Labels, {}, {}, TBlock{"Image1", {40, 16, 153, 169}}},
     {"Form6", "Про програму", {277, 222, 557, 271}, Form6Labels, {}, {}, std::nullopt},
 }};
@@ -165,6 +175,21 @@ const TControlStyle& Form1CanvasStyle() {
 
 std::span<const TMenuItem> Form1Menu() {
     return Menu;
+}
+
+std::string WindowDescription(const TWindowDesign& window) {
+    std::string description;
+    const auto add = [&](std::string_view part) {
+        if (!description.empty())
+            description += ' ';
+        description += part;
+    };
+    for (std::string_view part : window.Spoken)
+        add(part);
+    if (window.Dialog)
+        for (const TLabelRow& label : window.Labels)
+            add(label.Text);
+    return description;
 }
 
 std::optional<TSecondary> WindowToShow(TWindowRequest request) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The design of the program's six windows, written once: where every control stands, how it looks,
@@ -139,8 +140,17 @@ struct TWindowDesign {
     std::span<const TBlock> Bars; // filled in Green
     std::span<const TButtonRow> Buttons;
     std::optional<TBlock> Picture;
+    // What a screen reader is to hear of a worked example, read as mathematics, in parts: its labels
+    // and bars alone would be loose digits and empty boxes.
+    std::span<const std::string_view> Spoken = {};
+    // A dialog (Form4) is announced with its message as its description.
+    bool Dialog = false;
 };
 const TWindowDesign& WindowDesign(TSecondary window);
+
+// The window's accessible description: what is spoken of its worked example, a dialog's message
+// (its labels' texts), or nothing.
+std::string WindowDescription(const TWindowDesign& window);
 
 // Form3's picture, drawn as text: green bold on white in a green frame two pixels in from its edges.
 inline constexpr TSize LcmPictureSize{333, 212};

@@ -3,9 +3,24 @@
 #include "Pictures.h"
 #include "WindowManager.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
+
+namespace {
+
+// What a screen reader takes the windows for: Form4 a dialog, announced with its description, the
+// congratulation, when it appears; the others windows. Qt would make each a nameless filler, and of
+// Form4 only "Так" would be heard.
+QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object) {
+    if (className != QLatin1String(TSecondaryWindow::staticMetaObject.className()))
+        return nullptr;
+    auto* window = static_cast<TSecondaryWindow*>(object);
+    return new QAccessibleWidget(window, window->IsDialog() ? QAccessible::Dialog : QAccessible::Window);
+}
+
+} // namespace
 
 TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, TSecondary which)
     // A window parented this way gets no transient-for hint: it may stand behind the main window
@@ -15,7 +30,13 @@ TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, TSecondary which)
     setWindowTitle(Look::Text(design.Caption));
     // A child window would take the main window's own icon; these carry the application's.
     setWindowIcon(ApplicationIcon());
+    static const bool accessible = [] {
+        QAccessible::installFactory(AccessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     Look::StyleWindow(*this);
+    setAccessibleDescription(Look::Text(Design::WindowDescription(design)));
     for (const Design::TLabelRow& row : design.Labels) {
         auto* label = new QLabel(Look::Text(row.Text), this);
         label->setObjectName(Look::Text(row.Name));

@@ -16,6 +16,7 @@ public:
 
     // Makes the window visible if it is not, brings it to the front and activates it.
     void ShowAndActivate();
+    bool IsDialog() const { return design.Dialog; }
 
 protected:
     // Gives the control that shows the window's picture its name and its designed place.

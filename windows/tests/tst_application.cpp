@@ -6,6 +6,7 @@
 #include "Unit4.h"
 #include "WindowTesting.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,8 @@ private slots:
     void exitWithEveryWindowOpen();
     void keyboardOnly();
     void aDarkThemeLeavesTheDesign();
+    void whatAScreenReaderHears_data();
+    void whatAScreenReaderHears();
 
 private:
     void Finish(); // solves 2 1/3 + 1 1/4 so that the congratulation shows
@@ -390,6 +393,44 @@ void TestApplication::aDarkThemeLeavesTheDesign() {
     const QStringList dark = DrawnColours();
     QApplication::setPalette(before);
     QCOMPARE(dark, light);
+}
+
+void TestApplication::whatAScreenReaderHears_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Form2, its example read as mathematics")
+        << int(TSecondary::Form2) << int(QAccessible::Window)
+        << "Перетворення мішаного числа у неправильний дріб"
+        << "Приклад: 5 цілих 3 сьомих дорівнює дробу, у чисельнику якого 7 помножити на 5 плюс 3, а в "
+           "знаменнику 7; це дорівнює 38 сьомим.";
+    QTest::newRow("Form3, its explanation and example")
+        << int(TSecondary::Form3) << int(QAccessible::Window)
+        << "Знаходження найменшого спільного кратного чисел"
+        << "Щоб знайти найменше спільне кратне двох чисел, можна розкласти кожне з них на прості множники, а "
+           "потім розклад одного з чисел домножити на ті множники з розкладу другого, яких у ньому немає. "
+           "Приклад: 90 дорівнює 2 на 3 на 3 на 5; 210 дорівнює 2 на 3 на 5 на 7; найменше спільне кратне "
+           "чисел 90 і 210 дорівнює 2 на 3 на 3 на 5 на 7, тобто 630.";
+    QTest::newRow("Form4, a dialog with the congratulation")
+        << int(TSecondary::Form4) << int(QAccessible::Dialog) << ""
+        << "Вітаю!   Ви успішно справились  з завданням. Бажаєте спробувати ще раз?";
+    QTest::newRow("Form6, its texts its own")
+        << int(TSecondary::Form6) << int(QAccessible::Window) << "Про програму"
+        << "";
+}
+
+void TestApplication::whatAScreenReaderHears() {
+    QFETCH(int, window);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    windows->ShowSecondary(TSecondary(window));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Window(TSecondary(window)));
+    QVERIFY(accessible);
+    QCOMPARE(int(accessible->role()), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(TestApplication)
