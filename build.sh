@@ -15,6 +15,7 @@ packages=(
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev
     xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland qt6ct
+    at-spi2-core python3-pyatspi dbus
     lintian man-db file shellcheck
     emscripten node-acorn chromium
 )
