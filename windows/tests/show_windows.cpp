@@ -1,6 +1,7 @@
 // The program's windows shown as a pupil meets them, for a screen reader's test to read over
-// AT-SPI: the trainer window, the two help windows and the congratulation. It ends by itself after
-// the given number of seconds (60 if none).
+// AT-SPI: the trainer window and the secondary windows named ("Form2"), or the two help windows and
+// the congratulation. It ends by itself after the given number of seconds.
+//   show_windows seconds [Form2 ...]
 #include "Application.h"
 
 #include <QApplication>
@@ -10,9 +11,12 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     TTrainerApplication windows("trainer");
     windows.Start();
-    for (TSecondary which : {TSecondary::Form2, TSecondary::Form3, TSecondary::Form4})
-        windows.ShowSecondary(which);
-    const int seconds = argc > 1 ? QString(argv[1]).toInt() : 60;
+    const QStringList arguments = QApplication::arguments();
+    const QStringList shown = arguments.size() > 2 ? arguments.mid(2) : QStringList{"Form2", "Form3", "Form4"};
+    for (TSecondary which : SecondaryWindows)
+        if (shown.contains(WindowName(which)))
+            windows.ShowSecondary(which);
+    const int seconds = arguments.size() > 1 ? arguments[1].toInt() : 60;
     QTimer::singleShot(seconds * 1000, &application, &QApplication::quit);
     return QApplication::exec();
 }
