@@ -12,7 +12,8 @@ int main(int argc, char* argv[]) {
     TTrainerApplication windows("trainer");
     windows.Start();
     const QStringList arguments = QApplication::arguments();
-    const QStringList shown = arguments.size() > 2 ? arguments.mid(2) : QStringList{"Form2", "Form3", "Form4"};
+    const QStringList shown =
+        arguments.size() > 2 ? arguments.mid(2) : QStringList{"Form2", "Form3", "Form4"};
     for (TSecondary which : SecondaryWindows)
         if (shown.contains(WindowName(which)))
             windows.ShowSecondary(which);
