@@ -1,5 +1,5 @@
 #include "FakeTrainerView.h"
-#include "FocusCases.h"
+#include "FocusCaseRows.h"
 #include "TrainerPresenter.h"
 
 #include <QObject>
@@ -9,8 +9,6 @@
 #include <memory>
 
 using enum TElement;
-
-Q_DECLARE_METATYPE(const TFocusCase*)
 
 namespace {
 
@@ -99,9 +97,7 @@ void TestPresenter::startShowsTheExercise() {
 }
 
 void TestPresenter::focusCases_data() {
-    QTest::addColumn<const TFocusCase*>("row");
-    for (const TFocusCase& row : FocusCases())
-        QTest::newRow(std::string(row.Name).c_str()) << &row;
+    AddFocusCaseRows();
 }
 
 // The table that every front end's tests run too.

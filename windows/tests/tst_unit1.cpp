@@ -1,4 +1,4 @@
-#include "FocusCases.h"
+#include "FocusCaseRows.h"
 #include "WindowTesting.h"
 
 #include <QAccessible>
@@ -30,7 +30,6 @@ struct TKeyRow {
 } // namespace
 
 Q_DECLARE_METATYPE(TKeyRow)
-Q_DECLARE_METATYPE(const TFocusCase*)
 
 class TestUnit1 : public QObject {
     Q_OBJECT
@@ -240,9 +239,7 @@ void TestUnit1::pastedNonNumberGivesTheErrorBox() {
 }
 
 void TestUnit1::focusCases_data() {
-    QTest::addColumn<const TFocusCase*>("row");
-    for (const TFocusCase& row : FocusCases())
-        QTest::newRow(std::string(row.Name).c_str()) << &row;
+    AddFocusCaseRows();
 }
 
 // The presenter's table of focus cases, typed, clicked and pressed as a pupil does. The recording
