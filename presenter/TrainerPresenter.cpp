@@ -6,6 +6,10 @@
 
 namespace {
 
+TExercise DrawFromTheClock() {
+    return DrawExercise();
+}
+
 std::size_t Index(TElement element) {
     return static_cast<std::size_t>(element);
 }
@@ -24,6 +28,8 @@ private:
 };
 
 } // namespace
+
+TTrainerPresenter::TTrainerPresenter(TTrainerView& view) : TTrainerPresenter(view, DrawFromTheClock) {}
 
 TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainer::TDraw draw)
     : view(view), trainer(std::move(draw)) {

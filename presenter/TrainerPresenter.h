@@ -47,9 +47,10 @@ public:
 
 class TTrainerPresenter {
 public:
-    // The view starts in the start state of the element table; the first exercise is drawn at once.
-    TTrainerPresenter(
-        TTrainerView& view, TTrainer::TDraw draw = [] { return DrawExercise(); });
+    // The view starts in the start state of the element table; the first exercise is drawn at once,
+    // by the clock-seeded draw or the one given (tests set their own).
+    explicit TTrainerPresenter(TTrainerView& view);
+    TTrainerPresenter(TTrainerView& view, TTrainer::TDraw draw);
 
     TTrainer& Trainer() { return trainer; }
     const TTrainer& Trainer() const { return trainer; }

@@ -74,7 +74,10 @@ void TPageWindow::Raise() {
 }
 
 bool TPageWindow::Contains(const val& node) const {
-    return node.instanceof (val::global("Node")) && root.call<bool>("contains", node);
+    // Versions of clang-format differ on a space after instanceof.
+    // clang-format off
+    return node.instanceof(val::global("Node")) && root.call<bool>("contains", node);
+    // clang-format on
 }
 
 void TPageWindow::StartDrag(const val& pointerEvent) {

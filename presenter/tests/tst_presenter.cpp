@@ -174,8 +174,13 @@ void TestPresenter::outcomes() {
     QFETCH(int, button);
     QFETCH(QStringList, requests);
     PassSteps(FractionalSum, stepsPassed);
-    for (qsizetype i = 0; i + 1 < entries.size(); i += 2)
-        view->Type(*ElementNamed(entries[i].toStdString()), entries[i + 1].toStdString());
+    for (qsizetype i = 0; i + 1 < entries.size(); i += 2) {
+        const std::optional<TElement> box = ElementNamed(entries[i].toStdString());
+        if (!box)
+            QFAIL(qPrintable("no box " + entries[i]));
+        else
+            view->Type(*box, entries[i + 1].toStdString());
+    }
     const bool failing = requests.size() == 1 && requests[0].startsWith("error");
     const TTrainerScreen before = presenter->Trainer().Screen();
     view->Press(TElement(button));
