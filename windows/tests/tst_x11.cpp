@@ -149,8 +149,8 @@ void TestX11::windowsAtTheirPlaces() {
     const qreal ratio = shown->devicePixelRatio();
     const QRect fitted = Look::FittedFrame(designed, Look::AvailableArea(*shown->screen()));
     const QRect work = DeviceWorkArea();
-    QRect frame;
-    QTRY_VERIFY((frame = DeviceFrame(*shown)).isValid());
+    QTRY_VERIFY(DeviceFrame(*shown).isValid());
+    const QRect frame = DeviceFrame(*shown);
     const QString where = QDebug::toString(frame) + " on " + QDebug::toString(work);
     QVERIFY2(work.contains(frame), qPrintable(where));
     const auto nearEnd = [ratio](int deviceEnd, int logicalEnd) {
