@@ -88,9 +88,7 @@ void TTrainerPresenter::StepClick(TElement button) {
 }
 
 void TTrainerPresenter::BoxDismissed() {
-    if (const std::optional<TElement> control = std::exchange(focusAfterBox, std::nullopt))
-        if (trainer.Screen().IsVisible(*control))
-            view.FocusControl(*control, false);
+    ReturnFocus(focusAfterBox);
 }
 
 void TTrainerPresenter::MenuClick(std::string_view item) {
@@ -110,7 +108,13 @@ void TTrainerPresenter::MenuOpened() {
 }
 
 void TTrainerPresenter::MenuLeft() {
-    const std::optional<TElement> control = std::exchange(focusBeforeMenu, std::nullopt);
+    ReturnFocus(focusBeforeMenu);
+}
+
+// The focus back on the control remembered when a box or the menu bar took it, while it is shown;
+// otherwise where the model has it.
+void TTrainerPresenter::ReturnFocus(std::optional<TElement>& remembered) {
+    const std::optional<TElement> control = std::exchange(remembered, std::nullopt);
     if (control && trainer.Screen().IsVisible(*control))
         view.FocusControl(*control, false);
     else

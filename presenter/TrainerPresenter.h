@@ -85,6 +85,8 @@ public:
     void SetExercise(const TExercise& exercise);
 
 private:
+    void ReturnFocus(std::optional<TElement>& remembered);
+
     TTrainerView& view;
     TTrainer trainer;
     // What the view shows, as last presented or typed: only what the model changed is written.

@@ -19,6 +19,11 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
          "(Firefox, Chrome, Edge або Safari) або оновіть його.");
   }
 
+  function programFailed(error) {
+    console.error(error);
+    startFailed("браузер не зміг виконати його програму (" + error + ").");
+  }
+
   function route(event) {
     if (!Module) {
       if (event.cancelable)
@@ -55,13 +60,9 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
         presenter.Start();
         Module = presenter;
         performance.mark("trainer-started"); // for the benchmark: the exercise shown, the page usable
-      }).catch(function (error) {
-        console.error(error);
-        startFailed("браузер не зміг виконати його програму (" + error + ").");
-      });
+      }).catch(programFailed);
     } catch (error) {
-      console.error(error);
-      startFailed("браузер не зміг виконати його програму (" + error + ").");
+      programFailed(error);
     }
   }
 

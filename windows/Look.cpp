@@ -124,12 +124,11 @@ QSize TOuterGeometry::ClientSize(const QWidget& window, const QRect& outer, cons
         // The frame's far edge in device pixels for a client size, as Qt rounds it; the fit's own.
         const int deviceStart = int(std::lround(start * ratio));
         const int fitEnd = int(std::lround(end * ratio));
+        const auto endOf = [&](int size) { return deviceStart + borders + int(std::lround(size * ratio)); };
         int best = logicalSize;
-        for (int size = logicalSize - 2; size <= logicalSize + 2; ++size) {
-            const auto endOf = [&](int s) { return deviceStart + borders + int(std::lround(s * ratio)); };
+        for (int size = logicalSize - 2; size <= logicalSize + 2; ++size)
             if (endOf(size) <= fitEnd && std::abs(endOf(size) - fitEnd) < std::abs(endOf(best) - fitEnd))
                 best = size;
-        }
         return best;
     };
     return {nearest(outer.left(), outer.left() + outer.width(), extents->left() + extents->right(),

@@ -172,10 +172,7 @@ void CheckConsistent(const TTrainer& trainer) {
 // that a toolkit would show.
 void CheckView(const TFakeTrainerView& view, const TTrainer& trainer) {
     const TTrainerScreen& screen = trainer.Screen();
-    for (const TElementInfo& info : Elements())
-        Require(view.Control(info.Element).Text == screen.Text(info.Element) &&
-                    view.Control(info.Element).Visible == screen.IsVisible(info.Element),
-                "the view does not show the model");
+    Require(view.Unlike(screen).empty(), "the view does not show the model");
     if (const auto focused = screen.Focused())
         Require(view.FocusedControl() == focused, "the model's box has not the view's focus");
     Require(view.Problems().empty(), view.Problems().empty() ? "" : view.Problems().front().c_str());

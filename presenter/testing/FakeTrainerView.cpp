@@ -13,6 +13,15 @@ TFakeTrainerView::TFakeTrainerView() {
         Mutable(info.Element) = {std::string(info.StartText), info.VisibleAtStart};
 }
 
+std::vector<std::string> TFakeTrainerView::Unlike(const TTrainerScreen& screen) const {
+    std::vector<std::string> names;
+    for (const TElementInfo& info : Elements())
+        if (Control(info.Element).Text != screen.Text(info.Element) ||
+            Control(info.Element).Visible != screen.IsVisible(info.Element))
+            names.push_back(NameOf(info.Element));
+    return names;
+}
+
 void TFakeTrainerView::SetText(TElement element, const std::string& text) {
     if (closed)
         problems.push_back(NameOf(element) + " written after the end");

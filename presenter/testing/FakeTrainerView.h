@@ -44,6 +44,8 @@ public:
     void Do(const TPupilMove& move);
 
     const TControl& Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
+    // The names of the elements whose control does not show the model's text and visibility.
+    std::vector<std::string> Unlike(const TTrainerScreen& screen) const;
     // Whether the text of the focused box is wholly selected.
     bool Selected() const { return selected; }
     // The box open now: "message: <text>" or "error: <text>", or empty.

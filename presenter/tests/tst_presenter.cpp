@@ -24,17 +24,6 @@ QString NameOf(std::optional<TElement> element) {
                    : QStringLiteral("the window");
 }
 
-// Every control shows its element's text and visibility.
-QStringList Mismatches(const TFakeTrainerView& view, const TTrainerScreen& screen) {
-    QStringList found;
-    for (const TElementInfo& info : Elements()) {
-        const TFakeTrainerView::TControl& control = view.Control(info.Element);
-        if (control.Text != screen.Text(info.Element) || control.Visible != screen.IsVisible(info.Element))
-            found << NameOf(info.Element);
-    }
-    return found;
-}
-
 } // namespace
 
 class TestPresenter : public QObject {
@@ -90,7 +79,7 @@ void TestPresenter::PassSteps(const TWorkedExample& example, std::size_t count) 
 }
 
 void TestPresenter::startShowsTheExercise() {
-    QCOMPARE(Mismatches(*view, presenter->Trainer().Screen()), QStringList());
+    QCOMPARE(List(view->Unlike(presenter->Trainer().Screen())), QStringList());
     QCOMPARE(view->Control(Label1).Text, "2");
     QCOMPARE(view->FocusedControl(), std::optional(Edit1));
     QVERIFY(view->Requests().empty());
@@ -111,7 +100,7 @@ void TestPresenter::focusCases() {
     const bool box = row->Focused && Info(*row->Focused).Kind == TElementKind::EntryBox;
     QCOMPARE(NameOf(presenter->Trainer().Screen().Focused()), NameOf(box ? row->Focused : std::nullopt));
     QCOMPARE(view->OpenBox(), "");
-    QCOMPARE(Mismatches(*view, presenter->Trainer().Screen()), QStringList());
+    QCOMPARE(List(view->Unlike(presenter->Trainer().Screen())), QStringList());
     QCOMPARE(List(view->Problems()), QStringList());
 }
 
@@ -190,7 +179,7 @@ void TestPresenter::outcomes() {
         expected.LoseFocus(); // the pressed button has it
         QVERIFY(presenter->Trainer().Screen() == expected);
     }
-    QCOMPARE(Mismatches(*view, presenter->Trainer().Screen()), QStringList());
+    QCOMPARE(List(view->Unlike(presenter->Trainer().Screen())), QStringList());
     QCOMPARE(List(view->Problems()), QStringList());
 }
 
@@ -231,7 +220,7 @@ void TestPresenter::yesStartsAFreshExercise() {
     QVERIFY(presenter->Trainer().Screen().IsVisible(Button1));
     QVERIFY(!presenter->Trainer().Screen().IsVisible(Edit5));
     QCOMPARE(view->Control(Edit1).Text, "");
-    QCOMPARE(Mismatches(*view, presenter->Trainer().Screen()), QStringList());
+    QCOMPARE(List(view->Unlike(presenter->Trainer().Screen())), QStringList());
     presenter->YesClick(); // Form4 stays open behind: "Так" again draws yet another
     QCOMPARE(draws, 3);
 }

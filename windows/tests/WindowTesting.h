@@ -3,6 +3,7 @@
 // What the window tests share: a host that records what the main window asks of it, the typing of a
 // pupil, the menu items by name, and the lists of what the window and its model show.
 
+#include "Application.h"
 #include "Host.h"
 #include "TrainerScreen.h"
 #include "Unit1.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 // What the main window asked of its host, in order, with the control that held the focus then.
@@ -132,5 +134,18 @@ inline QStringList DrawnColours() {
         }
     }
     colours.sort();
+    return colours;
+}
+
+// The same for the six windows made afresh under the application palette given, as a desktop's
+// theme hands it to the program; the palette before is put back.
+inline QStringList DrawnColoursUnder(const QPalette& palette) {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    auto windows = std::make_unique<TTrainerApplication>("trainer");
+    windows->Start();
+    QStringList colours = DrawnColours();
+    windows.reset();
+    QApplication::setPalette(before);
     return colours;
 }

@@ -383,16 +383,10 @@ QPalette DarkPalette() {
 // The desktop's palette reaches none of the colours the program's windows draw with: they are the
 // design's in a dark theme as in the light one.
 void TestApplication::aDarkThemeLeavesTheDesign() {
-    const QStringList light = DrawnColours();
-    QVERIFY(light.size() > 100);
     windows.reset();
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(DarkPalette());
-    windows = std::make_unique<TTrainerApplication>("trainer");
-    windows->Start();
-    const QStringList dark = DrawnColours();
-    QApplication::setPalette(before);
-    QCOMPARE(dark, light);
+    const QStringList light = DrawnColoursUnder(QApplication::palette());
+    QVERIFY(light.size() > 100);
+    QCOMPARE(DrawnColoursUnder(DarkPalette()), light);
 }
 
 void TestApplication::whatAScreenReaderHears_data() {

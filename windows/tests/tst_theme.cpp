@@ -1,5 +1,4 @@
 #include "Application.h"
-#include "Look.h"
 #include "WindowTesting.h"
 
 #include <QStyle>
@@ -25,20 +24,9 @@ void TestTheme::theThemeIsDark() {
 }
 
 void TestTheme::everyColourIsTheLightLooks() {
-    auto windows = std::make_unique<TTrainerApplication>("trainer");
-    windows->Start();
-    const QStringList themed = DrawnColours();
-    windows.reset();
-
-    const QPalette theme = QApplication::palette();
+    const QStringList themed = DrawnColoursUnder(QApplication::palette());
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-    QApplication::setPalette(fusion->standardPalette());
-    windows = std::make_unique<TTrainerApplication>("trainer");
-    windows->Start();
-    const QStringList light = DrawnColours();
-    windows.reset();
-    QApplication::setPalette(theme);
-
+    const QStringList light = DrawnColoursUnder(fusion->standardPalette());
     QVERIFY(light.size() > 100);
     QCOMPARE(themed, light);
 }

@@ -18,11 +18,16 @@
 namespace {
 
 // A property of a window as xprop reads it, "NAME(TYPE) = value".
+// What a program printed.
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QString Property(const QWidget& window, const char* name) {
-    QProcess xprop;
-    xprop.start("xprop", {"-id", QString::number(window.winId()), name});
-    xprop.waitForFinished();
-    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    return Run("xprop", {"-id", QString::number(window.winId()), name}).trimmed();
 }
 
 bool OnTaskBar(const QWidget& window) {
@@ -47,13 +52,6 @@ bool Scaled() {
 int Number(const QString& output, const QString& label) {
     const QRegularExpression pattern(QRegularExpression::escape(label) + R"(:?\s*=?\s*(-?\d+))");
     return pattern.match(output).captured(1).toInt();
-}
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The window's outer frame in the screen's own pixels: its client area as xwininfo gives it, and the
