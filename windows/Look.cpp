@@ -111,8 +111,8 @@ void TOuterGeometry::Apply(QWidget& window) {
 }
 
 // The client size that gives the outer frame its size. At a fractional scale the window manager's
-// borders, known in the screen's own pixels, make the frame's far edges come nearest to the fit's
-// while they stay on the screen's available area.
+// borders, known in the screen's own pixels, and the steps it sizes the client area by make the
+// frame's far edges come nearest to the fit's while they stay on the screen's available area.
 QSize TOuterGeometry::ClientSize(const QWidget& window, const QRect& outer, const QMargins& frame) {
     const QSize logical(outer.width() - frame.left() - frame.right(),
                         outer.height() - frame.top() - frame.bottom());
@@ -120,11 +120,15 @@ QSize TOuterGeometry::ClientSize(const QWidget& window, const QRect& outer, cons
     const std::optional<QMargins> extents = FrameExtents(window);
     if (ratio == 1.0 || !extents)
         return logical;
-    const auto nearest = [ratio](int start, int end, int borders, int logicalSize) {
-        // The frame's far edge in device pixels for a client size, as Qt rounds it; the fit's own.
+    const TSizeSteps steps = SizeSteps(window).value_or(TSizeSteps{});
+    const auto nearest = [ratio](int start, int end, int borders, int logicalSize, int base, int step) {
+        // The frame's far edge in device pixels for a client size, as Qt asks for it and the window
+        // manager gives it; the fit's own.
         const int deviceStart = int(std::lround(start * ratio));
         const int fitEnd = int(std::lround(end * ratio));
-        const auto endOf = [&](int size) { return deviceStart + borders + int(std::lround(size * ratio)); };
+        const auto endOf = [&](int size) {
+            return deviceStart + borders + Snapped(int(std::lround(size * ratio)), base, step);
+        };
         int best = logicalSize;
         for (int size = logicalSize - 2; size <= logicalSize + 2; ++size)
             if (endOf(size) <= fitEnd && std::abs(endOf(size) - fitEnd) < std::abs(endOf(best) - fitEnd))
@@ -132,9 +136,9 @@ QSize TOuterGeometry::ClientSize(const QWidget& window, const QRect& outer, cons
         return best;
     };
     return {nearest(outer.left(), outer.left() + outer.width(), extents->left() + extents->right(),
-                    logical.width()),
+                    logical.width(), steps.Base.width(), steps.Step.width()),
             nearest(outer.top(), outer.top() + outer.height(), extents->top() + extents->bottom(),
-                    logical.height())};
+                    logical.height(), steps.Base.height(), steps.Step.height())};
 }
 
 } // namespace Look

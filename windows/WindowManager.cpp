@@ -80,6 +80,39 @@ std::optional<QMargins> FrameExtents(const QWidget& window) {
     return margins;
 }
 
+int Snapped(int length, int base, int step) {
+    return step > 1 && length > base ? base + (length - base) / step * step : length;
+}
+
+std::optional<TSizeSteps> SizeSteps(const QWidget& window) {
+    xcb_connection_t* connection = ConnectionOf(window);
+    if (!connection)
+        return std::nullopt;
+    // WM_SIZE_HINTS: flags, x, y, width, height, the minimum, the maximum, the step, two aspects,
+    // the base and the gravity, 18 cardinals in all.
+    constexpr std::uint32_t minimumGiven = 1U << 4, stepGiven = 1U << 6, baseGiven = 1U << 8;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, xcb_window_t(window.winId()), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return std::nullopt;
+    std::optional<TSizeSteps> steps;
+    if (reply->format == 32 && xcb_get_property_value_length(reply) == 18 * 4) {
+        const auto* value = static_cast<const std::int32_t*>(xcb_get_property_value(reply));
+        const auto flags = std::uint32_t(value[0]);
+        steps = TSizeSteps{};
+        if (flags & stepGiven)
+            steps->Step = QSize(value[9], value[10]);
+        // Without a base, the minimum is the base (ICCCM 4.1.2.3).
+        if (flags & baseGiven)
+            steps->Base = QSize(value[15], value[16]);
+        else if (flags & minimumGiven)
+            steps->Base = QSize(value[5], value[6]);
+    }
+    std::free(reply);
+    return steps;
+}
+
 void BlankTitle(QWidget& window) {
     xcb_connection_t* connection = ConnectionOf(window);
     if (!connection)

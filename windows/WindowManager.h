@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
 
 #include <optional>
 
@@ -24,3 +25,15 @@ void BlankTitle(QWidget& window);
 // (_NET_FRAME_EXTENTS); none before it has framed the window, or off X11. Qt gives them only rounded
 // to logical pixels, a pixel or more off at a fractional scale.
 std::optional<QMargins> FrameExtents(const QWidget& window);
+
+// The sizes the window manager gives a window's client area, in the screen's own pixels: the base
+// plus a whole number of steps (WM_NORMAL_HINTS). At a fractional scale Qt announces a step of the
+// scale rounded, 2 at 150 %, and a size asked for between two steps is cut to the smaller.
+struct TSizeSteps {
+    QSize Base;
+    QSize Step;
+};
+std::optional<TSizeSteps> SizeSteps(const QWidget& window);
+
+// The length the window manager gives for one asked for, on one axis.
+int Snapped(int length, int base, int step);

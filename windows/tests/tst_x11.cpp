@@ -142,8 +142,7 @@ void TestX11::windowsAtTheirPlaces() {
         QCOMPARE(shown->frameGeometry(), designed);
 
     // In the screen's own pixels the frame lies wholly on the work area, its far edges near where the
-    // fit puts them: at most two pixels short (at 150 % Qt sizes a client a pixel smaller than its
-    // logical size times the scale), or a pixel beyond where that is still on the area.
+    // fit puts them: at most a pixel short, or a pixel beyond where that is still on the area.
     const qreal ratio = shown->devicePixelRatio();
     const QRect fitted = Look::FittedFrame(designed, Look::AvailableArea(*shown->screen()));
     const QRect work = DeviceWorkArea();
@@ -153,7 +152,7 @@ void TestX11::windowsAtTheirPlaces() {
     QVERIFY2(work.contains(frame), qPrintable(where));
     const auto nearEnd = [ratio](int deviceEnd, int logicalEnd) {
         const int fitEnd = int(std::lround(logicalEnd * ratio));
-        return fitEnd - deviceEnd <= 2;
+        return fitEnd - deviceEnd <= 1;
     };
     QVERIFY2(nearEnd(frame.left() + frame.width(), fitted.left() + fitted.width()), qPrintable(where));
     QVERIFY2(nearEnd(frame.top() + frame.height(), fitted.top() + fitted.height()), qPrintable(where));
