@@ -2,7 +2,8 @@
 # Sets up a Debian 12 or 13 machine for the trainer, builds it, and runs it or its tests.
 #   ./build.sh run    build the release and start the trainer
 #   ./build.sh test   build the release, the sanitizer, the fuzzer and the web builds and run every
-#                     test in them, the bounded fuzzing run and the page's tests in Chromium included
+#                     test in them, the bounded fuzzing run and the page's tests in Chromium, Firefox
+#                     and WebKit included
 #   ./build.sh web    build the web edition, build/web/trainer.html, and say where it is
 # Safe to run again: it installs only what is missing and rebuilds only what changed.
 set -euo pipefail
@@ -17,7 +18,7 @@ packages=(
     xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland qt6ct
     at-spi2-core python3-pyatspi dbus
     lintian man-db file shellcheck
-    emscripten node-acorn chromium
+    emscripten node-acorn chromium firefox-esr webkit2gtk-driver
 )
 
 # Installs the packages named, if any, with apt-get, through sudo when not run as root.

@@ -6,7 +6,7 @@ import { gzipSync } from 'node:zlib';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { launch } from '../web/tests/browser.mjs';
+import { launch } from '../web/tests/engines/chromium.mjs';
 
 const pagePath = resolve(process.argv[2] || 'build/web/trainer.html');
 const loads = Number(process.argv[3] || 31);
@@ -23,7 +23,7 @@ writeFileSync(barePath, '<!DOCTYPE html><html lang="uk"><head><meta charset="utf
   '<link rel="icon" href="data:,"></head><body style="font: 11px \'Liberation Sans\', sans-serif">' +
   '<span>Тренажер "Кварзин"</span></body></html>');
 
-const browser = await launch();
+const { browser } = await launch();
 const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
 const tab = await context.newPage();
 

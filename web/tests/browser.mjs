@@ -1,11 +1,9 @@
-// The browser the page's tests and benchmark drive: Debian's Chromium, headless, with nothing of its
-// own going out to the network. Chromium refuses to start as root inside its sandbox.
-import { chromium } from 'playwright-core';
+// The browser engine the page's tests run in, named by TRAINER_ENGINE: chromium (the default),
+// firefox or webkit. Each adapter in engines/ gives the same few calls: launch() a browser, newTab()
+// in it, and a tab that answers what the tests use of Playwright's page.
+const engineName = process.env.TRAINER_ENGINE || 'chromium';
+if (!['chromium', 'firefox', 'webkit'].includes(engineName))
+  throw new Error(`TRAINER_ENGINE names no engine the tests know: ${engineName}`);
 
-export function launch() {
-  return chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
-  });
-}
+export const engine = await import(`./engines/${engineName}.mjs`);
+export const { launch } = engine;

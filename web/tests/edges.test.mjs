@@ -5,7 +5,7 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from '
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeTrainer, launch, model, openTrainer, pageUrl } from './trainer-page.mjs';
+import { closeTrainer, engine, launch, model, openPage, openTrainer, pageUrl } from './trainer-page.mjs';
 
 let browser;
 let folder;
@@ -20,15 +20,18 @@ after(async () => {
 
 // "Тренажер.html" in the Windows-1251 code page, as a zip made on Windows unpacks it elsewhere, and
 // the same name in UTF-8.
+const windows1251 = 'a Windows-1251 name';
 const names = [
-  ['a Windows-1251 name', Buffer.from([0xd2, 0xf0, 0xe5, 0xed, 0xe0, 0xe6, 0xe5, 0xf0]), 'Тренажер'],
+  [windows1251, Buffer.from([0xd2, 0xf0, 0xe5, 0xed, 0xe0, 0xe6, 0xe5, 0xf0]), 'Тренажер'],
   ['a UTF-8 name', Buffer.from('ТРЕНАЖЕР', 'utf8'), 'Тренажер'],
   ['a name with a per cent sign', Buffer.from('100%', 'utf8'), '100%'],
 ];
 
 test('the title follows the file name, whatever its code page', async (t) => {
   for (const [name, bytes, title] of names) {
-    await t.test(name, async () => {
+    await t.test(name, async (row) => {
+      if (name === windows1251 && !engine.can.openNonUtf8FileNames)
+        return row.skip(`${engine.name}: it opens no file whose name is not UTF-8 ("Operation not supported")`);
       const file = Buffer.concat([Buffer.from(folder + '/'), bytes, Buffer.from('.html')]);
       copyFileSync(new URL(pageUrl), file);
       // The address escapes every byte of the name that is not ASCII, as a browser does.
@@ -44,34 +47,33 @@ test('the title follows the file name, whatever its code page', async (t) => {
   }
 });
 
+// A copy of the page with a change made to its text.
+function changedPage(name, change) {
+  const file = join(folder, name);
+  writeFileSync(file, change(readFileSync(new URL(pageUrl), 'utf8')));
+  return 'file://' + file;
+}
+
 test('a browser without WebAssembly: a notice that says so, and no dead window', async () => {
-  const context = await browser.newContext();
-  await context.addInitScript(() => { delete globalThis.WebAssembly; });
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(pageUrl);
+  const page = await openPage(browser, changedPage('no-webassembly.html', (text) =>
+    text.replace('<head>', '<head><script>delete globalThis.WebAssembly;</script>')));
   await page.waitForSelector('#notice:not([hidden])');
   const notice = await page.$eval('#notice', (element) => element.textContent);
   assert.match(notice, /^Тренажер не вдалося запустити: цей браузер не виконує WebAssembly/);
   assert.match(notice, /в іншому браузері/);
   assert.equal(await page.$eval('#notice', (element) => element.getAttribute('role')), 'alert');
   assert.equal(await page.$eval('#Form1', (element) => element.checkVisibility()), false);
-  assert.deepEqual(problems, []);
-  await context.close();
+  await closeTrainer(page);
 });
 
 test('a failing start tells the pupil', async () => {
-  const broken = join(folder, 'broken.html');
-  const text = readFileSync(new URL(pageUrl), 'utf8');
   // The presenter's script cut off: what a damaged download or copy would be.
-  writeFileSync(broken, text.replace(/(<script type="text\/plain" id="presenter">)[\s\S]*?(<\/script>)/, '$1\nvar TrainerModule = function () { throw new Error("damaged"); };\n$2'));
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto('file://' + broken);
+  const page = await openPage(browser, changedPage('broken.html', (text) =>
+    text.replace(/(<script type="text\/plain" id="presenter">)[\s\S]*?(<\/script>)/,
+                 '$1\nvar TrainerModule = function () { throw new Error("damaged"); };\n$2')));
   await page.waitForSelector('#notice:not([hidden])');
   assert.match(await page.$eval('#notice', (element) => element.textContent), /^Тренажер не вдалося запустити: .*damaged/);
-  await context.close();
+  await page.end();
 });
 
 test('a key event without a key changes nothing and raises no error', async () => {
@@ -98,8 +100,9 @@ const compositions = [
 ];
 
 test('composed text keeps only what the key rule accepts', async (t) => {
+  if (!engine.can.composition)
+    return t.skip(`${engine.name}: its driver cannot compose text as an input method does`);
   const page = await openTrainer(browser);
-  const session = await page.context().newCDPSession(page);
   for (const [name, before, composed, after] of compositions) {
     await t.test(name, async () => {
       await page.$eval('#Edit1', (input, text) => {
@@ -108,8 +111,7 @@ test('composed text keeps only what the key rule accepts', async (t) => {
       }, before);
       await page.focus('#Edit1');
       await page.$eval('#Edit1', (input) => input.setSelectionRange(input.value.length, input.value.length));
-      await session.send('Input.imeSetComposition', { text: composed, selectionStart: composed.length, selectionEnd: composed.length });
-      await session.send('Input.insertText', { text: composed });
+      await page.compose(composed);
       assert.equal(await page.$eval('#Edit1', (input) => input.value), after);
       assert.equal((await model(page)).elements.Edit1.text, after);
     });

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { assertControlsShowModel, closeTrainer, focusedId, fractionalSum, launch, model, openBox, openTrainer,
-         passStep, passSteps, paste, setExercise, typeInto, windowsInFront } from './trainer-page.mjs';
+         passStep, reloadTrainer, passSteps, paste, setExercise, typeInto, windowsInFront } from './trainer-page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -24,7 +24,7 @@ test('wrong answers open the help windows once, and raise them again', async () 
   assert.deepEqual(await windowsInFront(page), ['Form1', 'Form2']);
   await page.click('#Button1'); // still wrong
   assert.deepEqual(await windowsInFront(page), ['Form2', 'Form1']);
-  assert.equal(await page.locator('#Form2').count(), 1);
+  assert.equal(await page.evaluate(() => document.querySelectorAll('#Form2').length), 1);
 
   await page.click('#Form2 .close');
   await passStep(page, step1);
@@ -110,18 +110,18 @@ test('pasted texts get the desktop\'s answer, and a failed check leaves the scre
       await assertControlsShowModel(page);
     });
     // Each row starts at step 1 of a fresh page.
-    await page.reload();
-    await page.waitForSelector('body[data-started]', { state: 'attached' });
+    await reloadTrainer(page);
   }
   await closeTrainer(page);
 });
 
-test('a megabyte of digits pasted: the error box, and the page goes on', async () => {
+// Half a megabyte: the most a box holds in WebKit, which cuts a longer value there.
+test('half a megabyte of digits pasted: the error box, and the page goes on', async () => {
   const page = await openTrainer(browser);
   await setExercise(page, fractionalSum);
   for (const [box, entry] of Object.entries(step1.entries))
     await typeInto(page, box, entry);
-  const huge = '9'.repeat(1 << 20);
+  const huge = '9'.repeat(1 << 19);
   await paste(page, 'Edit1', huge);
   await page.click('#Button1');
   assert.equal((await openBox(page)).text, notAnInteger(huge));

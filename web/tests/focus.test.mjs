@@ -2,7 +2,7 @@
 // control holds the focus as on the desktop and in the presenter's own test.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { closeTrainer, focusCases, focusedId, launch, model, openBox, openTrainer, passSteps, paste, setExercise,
+import { closeTrainer, focusCases, focusedId, launch, model, openBox, openTrainer, reloadTrainer, passSteps, paste, setExercise,
          typeInto, workedExamples } from './trainer-page.mjs';
 
 let browser;
@@ -40,8 +40,7 @@ test('the focus after each kind of action', async (t) => {
       const box = row.focused && row.focused.startsWith('Edit');
       assert.equal((await model(page)).focused, box ? row.focused : null);
     });
-    await page.reload();
-    await page.waitForSelector('body[data-started]', { state: 'attached' });
+    await reloadTrainer(page);
   }
   await closeTrainer(page);
 });

@@ -2,7 +2,7 @@
 // among the visible boxes and buttons, and a whole exercise solved without the mouse.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { closeTrainer, focusedId, fractionalSum, launch, model, openBox, openTrainer, passSteps, reducibleSum,
+import { closeTrainer, copy, focusedId, fractionalSum, launch, model, openBox, openTrainer, passSteps, reducibleSum,
          setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
 
 let browser;
@@ -51,8 +51,8 @@ test('typed keys: only digits and Backspace reach a box', async (t) => {
 });
 
 test('Ctrl+V typed is refused; a paste by Shift+Insert is not filtered', async () => {
-  const page = await openTrainer(browser, { permissions: ['clipboard-read', 'clipboard-write'] });
-  await page.evaluate(() => navigator.clipboard.writeText('x5'));
+  const page = await openTrainer(browser);
+  await copy(page, 'x5');
   await page.focus('#Edit2');
   await page.keyboard.press('Control+V');
   assert.equal(await boxText(page, 'Edit2'), '');

@@ -2,7 +2,7 @@
 // keyboards for the boxes, and a whole exercise by touch.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { closeTrainer, fractionalSum, launch, model, openTrainer, setExercise, windowsInFront } from './trainer-page.mjs';
+import { closeTrainer, engine, fractionalSum, launch, model, openTrainer, setExercise, windowsInFront } from './trainer-page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -10,9 +10,11 @@ after(() => browser.close());
 
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-test('a phone held landscape: the trainer fits the width, and an exercise is solved by touch', async () => {
+test('a phone held landscape: the trainer fits the width, and an exercise is solved by touch', async (t) => {
+  if (!engine.can.touch)
+    return t.skip(`${engine.name}: its driver gives no touch screen`);
   const page = await openTrainer(browser, phone);
-  const frame = await page.locator('#Form1').boundingBox();
+  const frame = await page.box('#Form1');
   assert.ok(frame.x >= 0 && frame.x + frame.width <= 844, `the trainer window spans ${frame.x} to ${frame.x + frame.width}`);
   assert.ok(frame.width > 800, `the trainer window is ${frame.width} wide`);
 
@@ -38,8 +40,8 @@ test('a phone held landscape: the trainer fits the width, and an exercise is sol
 
 test('a desktop window narrowed below the trainer\'s width scales it, and back', async () => {
   const page = await openTrainer(browser, { viewport: { width: 700, height: 500 } });
-  assert.ok((await page.locator('#Form1').boundingBox()).width <= 700);
+  assert.ok((await page.box('#Form1')).width <= 700);
   await page.setViewportSize({ width: 1280, height: 720 });
-  assert.equal((await page.locator('#Form1').boundingBox()).width, 1004);
+  assert.equal((await page.box('#Form1')).width, 1004);
   await closeTrainer(page);
 });

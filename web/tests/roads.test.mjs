@@ -4,18 +4,18 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { createServer } from 'node:http';
 import { readFileSync } from 'node:fs';
-import { assertControlsShowModel, closeTrainer, fractionalSum, isShown, launch, model, openTrainer, passStep,
+import { assertControlsShowModel, closeTrainer, fractionalSum, isShown, launch, model, openTrainer, reloadTrainer, passStep,
          passSteps, setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
 
 // Form4 stands wholly behind the trainer window after "Так": the pupil drags the trainer window
 // down by its title bar and clicks Form4, which comes to the front.
 async function uncoverForm4(page) {
-  const bar = await page.locator('#Form1 .titlebar').boundingBox();
+  const bar = await page.box('#Form1 .titlebar');
   await page.mouse.move(bar.x + 600, bar.y + 10);
   await page.mouse.down();
-  await page.mouse.move(bar.x + 600, bar.y + 400, { steps: 5 });
+  await page.mouse.move(bar.x + 600, bar.y + 350, { steps: 5 });
   await page.mouse.up();
-  const form4 = await page.locator('#Form4').boundingBox();
+  const form4 = await page.box('#Form4');
   await page.mouse.click(form4.x + 20, form4.y + 100);
   assert.equal((await windowsInFront(page))[0], 'Form4');
 }
@@ -79,8 +79,7 @@ test('the menu opens About and Author, once each, and "Вихід" ends the trai
   assert.deepEqual(await windowsInFront(page), ['Form6', 'Form1', 'Form5']);
   await page.click('#N3');
   assert.deepEqual(await windowsInFront(page), []);
-  await page.reload();
-  await page.waitForSelector('body[data-started]', { state: 'attached' });
+  await reloadTrainer(page);
   assert.deepEqual(await windowsInFront(page), ['Form1']);
   await closeTrainer(page);
 });
@@ -88,9 +87,8 @@ test('the menu opens About and Author, once each, and "Вихід" ends the trai
 test('the close boxes: a help window hides with its contents, the trainer window ends the trainer', async () => {
   const page = await openTrainer(browser);
   await page.click('#N2');
-  const close = page.locator('#Form5 .titlebar button.close');
-  assert.equal(await close.getAttribute('aria-label'), 'Закрити');
-  await close.click();
+  assert.equal(await page.$eval('#Form5 .titlebar button.close', (close) => close.getAttribute('aria-label')), 'Закрити');
+  await page.click('#Form5 .titlebar button.close');
   assert.deepEqual(await windowsInFront(page), ['Form1']);
   await page.click('#N2');
   assert.equal(await page.$$eval('#Form5 .label', (labels) => labels.length), 5);

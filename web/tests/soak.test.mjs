@@ -5,7 +5,7 @@
 // printed, and TRAINER_SOAK_SEED repeats a run.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { assertControlsShowModel, closeTrainer, launch, model, openBox, openTrainer, paste, setExercise,
+import { assertControlsShowModel, closeTrainer, copy, launch, model, openBox, openTrainer, paste, setExercise,
          workedExamples } from './trainer-page.mjs';
 
 const actions = Number(process.env.TRAINER_SOAK_ACTIONS || 3000);
@@ -26,8 +26,8 @@ const pastes = ['', ' ', '12', '007', '-5', '+3', '$FF', '0x10', 'x7', '$FFFFFFF
 
 test(`${actions} random actions on the page (seed ${seed})`, { timeout: 600000 }, async () => {
   const browser = await launch();
-  const page = await openTrainer(browser, { permissions: ['clipboard-read', 'clipboard-write'] });
-  await page.evaluate(() => navigator.clipboard.writeText('4x'));
+  const page = await openTrainer(browser);
+  await copy(page, '4x');
   let example = workedExamples[0];
   await setExercise(page, example);
   for (let action = 0; action < actions; ++action) {

@@ -1,4 +1,4 @@
-// What the page's tests share: Debian's Chromium with a fresh trainer page in it, the pupil's
+// What the page's tests share: a browser engine (browser.mjs) with a fresh trainer page in it, the pupil's
 // actions (typing key by key, pasting, clicking), the model read through the presenter's testing
 // entry points, and a watch for any page or console error, which fails the test.
 import assert from 'node:assert/strict';
@@ -14,28 +14,31 @@ const tables = JSON.parse(execFileSync(process.execPath, [process.env.TRAINER_TE
 export const { workedExamples, focusCases } = tables;
 export const [fractionalSum, reducibleSum, wholeSum] = workedExamples;
 
-export { launch } from './browser.mjs';
+export { engine, launch } from './browser.mjs';
 
-// A new page with the trainer started; `options` are the browser context's (viewport, touch).
-export async function openTrainer(browser, { url = pageUrl, ...options } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, ...options });
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning')
-      problems.push(`console ${message.type()}: ${message.text()}`);
-  });
-  page.problems = problems;
+// A new tab with the page loaded; `options` are the tab's (viewport, touch).
+export async function openPage(browser, url = pageUrl, options = {}) {
+  const page = await browser.newTab(options);
   await page.goto(url);
-  await page.waitForSelector('body[data-started]', { state: 'attached' });
   return page;
 }
 
-// Ends the page; no error may have happened on it.
+// A new tab with the trainer started.
+export async function openTrainer(browser, { url = pageUrl, ...options } = {}) {
+  const page = await openPage(browser, url, options);
+  await page.waitForSelector('body[data-started]');
+  return page;
+}
+
+export async function reloadTrainer(page) {
+  await page.reload();
+  await page.waitForSelector('body[data-started]');
+}
+
+// Ends the tab; no error may have happened in it.
 export async function closeTrainer(page) {
-  const problems = page.problems;
-  await page.context().close();
+  const problems = await page.problemsSeen();
+  await page.end();
   assert.deepEqual(problems, []);
 }
 
@@ -63,6 +66,18 @@ export async function paste(page, box, text) {
     input.value = pasted;
     input.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste', data: pasted }));
   }, text);
+}
+
+// Puts the text on the clipboard as a pupil does: selected in a text field of its own, and Ctrl+C.
+export async function copy(page, text) {
+  await page.evaluate((copied) => {
+    const field = document.body.appendChild(document.createElement('textarea'));
+    field.id = 'copied';
+    field.value = copied;
+    field.select();
+  }, text);
+  await page.keyboard.press('Control+C');
+  await page.evaluate(() => document.getElementById('copied').remove());
 }
 
 // Types a step's entries and clicks its "Далі".

@@ -32,7 +32,7 @@ test('the trainer window at its design size, every control at its design place',
   await setExercise(page, reducibleSum);
   await passSteps(page, reducibleSum, 5);
   await page.evaluate(() => document.getElementById('Button8').hidden = false);
-  const frame = await page.locator('#Form1').boundingBox();
+  const frame = await page.box('#Form1');
   assert.deepEqual([frame.width, frame.height], [1004, 365]);
   for (const [id, place] of places)
     await t.test(id, async () => assert.deepEqual(await placeInClient(page, `#${id}`), place));
@@ -74,7 +74,7 @@ test('the other windows: hidden until shown, then at their places beside the tra
     await t.test(id, async () => {
       assert.equal(await page.$eval(`#${id}`, (w) => w.checkVisibility()), false);
       await page.evaluate((name) => { document.getElementById(name).hidden = false; }, id);
-      const [form1, window] = [await page.locator('#Form1').boundingBox(), await page.locator(`#${id}`).boundingBox()];
+      const [form1, window] = [await page.box('#Form1'), await page.box(`#${id}`)];
       assert.deepEqual([window.x - form1.x, window.y - form1.y, window.width, window.height], [left, top, width, height]);
       assert.equal(await page.$eval(`#${id} .titlebar .caption`, (c) => c.textContent), caption);
       assert.equal(await page.$eval(`#${id} .titlebar button.close`, (b) => b.getAttribute('aria-label')), 'Закрити');
@@ -85,8 +85,10 @@ test('the other windows: hidden until shown, then at their places beside the tra
 
 test('screen readers hear the boxes\', buttons\' and numbers\' roles; the texts on screen stay', async () => {
   const page = await openTrainer(browser);
-  assert.equal(await page.getByRole('textbox', { name: 'Чисельник першого неправильного дробу' }).getAttribute('id'), 'Edit1');
-  assert.equal(await page.getByRole('button', { name: 'Далі: перевірити неправильні дроби' }).textContent(), 'Далі');
+  assert.deepEqual(await page.$eval('#Edit1', (box) => [box.type, box.getAttribute('aria-label')]),
+                   ['text', 'Чисельник першого неправильного дробу']);
+  assert.deepEqual(await page.$eval('#Button1', (button) => [button.tagName, button.getAttribute('aria-label'), button.textContent]),
+                   ['BUTTON', 'Далі: перевірити неправильні дроби', 'Далі']);
   assert.equal(await page.$eval('#Label1', (label) =>
     document.getElementById(label.getAttribute('aria-describedby')).textContent), 'Ціла частина першого мішаного числа');
   assert.deepEqual(await page.$$eval('input', (boxes) => [...new Set(boxes.map((b) => b.inputMode))]), ['numeric']);
@@ -96,12 +98,12 @@ test('screen readers hear the boxes\', buttons\' and numbers\' roles; the texts 
 test('a window dragged by its title bar moves with the pointer; a click brings it to the front', async () => {
   const page = await openTrainer(browser);
   await page.click('#N1');
-  const before = await page.locator('#Form6').boundingBox();
+  const before = await page.box('#Form6');
   await page.mouse.move(before.x + 200, before.y + 10);
   await page.mouse.down();
   await page.mouse.move(before.x + 260, before.y + 130, { steps: 4 });
   await page.mouse.up();
-  const after = await page.locator('#Form6').boundingBox();
+  const after = await page.box('#Form6');
   assert.deepEqual([after.x - before.x, after.y - before.y], [60, 120]);
   await page.mouse.click(after.x - 10, after.y + 5); // on the trainer window, beside Form6
   assert.deepEqual(await windowsInFront(page), ['Form1', 'Form6']);

@@ -1,0 +1,71 @@
+// Firefox, Debian's ESR, headless, driven by puppeteer-core over WebDriver BiDi (Debian has no
+// geckodriver). A tab follows Playwright's page in what the tests use of it.
+import puppeteer from 'puppeteer-core';
+import { webDriverKeys } from './keys.mjs';
+
+export const name = 'firefox';
+
+export const can = { touch: true, composition: false, openNonUtf8FileNames: true };
+
+class Tab {
+  constructor(context, page) {
+    this.context = context;
+    this.page = page;
+    this.problems = [];
+    page.on('pageerror', (error) => this.problems.push(`page error: ${error.message}`));
+    page.on('console', (message) => {
+      if (message.type() === 'error' || message.type() === 'warn')
+        this.problems.push(`console ${message.type()}: ${message.text()}`);
+    });
+    this.keyboard = {
+      press: async (keys) => {
+        const held = webDriverKeys(keys);
+        for (const key of held)
+          await page.keyboard.down(key);
+        for (const key of held.reverse())
+          await page.keyboard.up(key);
+      },
+      type: (text) => page.keyboard.type(text),
+    };
+    this.mouse = page.mouse;
+  }
+
+  goto(url) { return this.page.goto(url); }
+  reload() { return this.page.reload(); }
+  title() { return this.page.title(); }
+  evaluate(script, argument) { return this.page.evaluate(script, argument); }
+  $eval(selector, script, argument) { return this.page.$eval(selector, script, argument); }
+  $$eval(selector, script, argument) { return this.page.$$eval(selector, script, argument); }
+  waitForSelector(selector) { return this.page.waitForSelector(selector); }
+  focus(selector) { return this.page.focus(selector); }
+  screenshot(options) { return this.page.screenshot(options); }
+  setViewportSize(size) { return this.page.setViewport(size); }
+  tap(selector) { return this.page.tap(selector); }
+
+  async click(selector, { position } = {}) {
+    if (!position)
+      return this.page.click(selector);
+    const box = await (await this.page.$(selector)).boundingBox();
+    return this.page.mouse.click(box.x + position.x, box.y + position.y);
+  }
+
+  async box(selector) { return (await this.page.$(selector)).boundingBox(); }
+  async problemsSeen() { return this.problems; }
+  end() { return this.context.close(); }
+}
+
+export async function launch() {
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true });
+  return {
+    version: await browser.version(),
+    // A phone's options (isMobile, hasTouch, deviceScaleFactor) go with the viewport: taps then come
+    // as touch pointers, though the page sees no touch screen (no coarse pointer, no touch points).
+    async newTab({ viewport = { width: 1280, height: 720 }, ...phone } = {}) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ ...viewport, ...phone });
+      return new Tab(context, page);
+    },
+    close: () => browser.close(),
+  };
+}

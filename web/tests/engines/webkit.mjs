@@ -1,0 +1,192 @@
+// WebKit, as in Safari: Debian's WebKitGTK MiniBrowser, driven by selenium-webdriver through
+// WebKitWebDriver. It draws on an X display, the test's own (under-x11.sh). A tab follows
+// Playwright's page in what the tests use of it, with what WebDriver leaves out made good:
+// - element rectangles under CSS zoom come unzoomed, so a click goes to the control's centre as
+//   drawn, by the pointer;
+// - WebDriver reports no console or page error: the tab watches them from inside the page after
+//   each load;
+// - a screenshot may show a frame from before the last change: it waits two animation frames;
+// - Ctrl+C and Shift+Insert sent through WebDriver neither copy nor paste: they are pressed on the
+//   X display.
+import { execFile, spawn } from 'node:child_process';
+import { existsSync, readdirSync } from 'node:fs';
+import { writeFile } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import { promisify } from 'node:util';
+import webdriver from 'selenium-webdriver';
+import http from 'selenium-webdriver/http/index.js';
+import { webDriverKeys } from './keys.mjs';
+
+const { Capabilities, WebDriver } = webdriver;
+
+export const name = 'webkit';
+
+export const can = { touch: false, composition: false, openNonUtf8FileNames: false };
+
+// libwebkit2gtk-4.1-0's browser, in the folder of the machine's architecture.
+export const miniBrowser = readdirSync('/usr/lib').map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`).find(existsSync);
+if (!miniBrowser)
+  throw new Error('no WebKitGTK MiniBrowser: install webkit2gtk-driver');
+
+// The clipboard's keys pressed through WebDriver neither copy nor paste; on the X display they do.
+const clipboardKeys = { 'Shift+Insert': 'shift+Insert', 'Control+C': 'ctrl+c' };
+
+// What the page reports of itself, gathered from inside it since WebDriver does not.
+function watchProblems() {
+  if (window.trainerTestProblems)
+    return;
+  const problems = window.trainerTestProblems = [];
+  addEventListener('error', (event) => problems.push(`page error: ${event.message}`));
+  addEventListener('unhandledrejection', (event) => problems.push(`page error: ${event.reason}`));
+  for (const [level, type] of [['error', 'error'], ['warn', 'warning']]) {
+    const original = console[level];
+    console[level] = (...parts) => { problems.push(`console ${type}: ${parts.join(' ')}`); original.apply(console, parts); };
+  }
+}
+
+// A control's rectangle as drawn, in the viewport's pixels.
+function drawnBox(element) {
+  const box = element.getBoundingClientRect();
+  let zoom = 1;
+  for (let node = element; node; node = node.parentElement)
+    zoom *= Number(getComputedStyle(node).zoom) || 1;
+  return { x: box.x * zoom, y: box.y * zoom, width: box.width * zoom, height: box.height * zoom };
+}
+
+class Tab {
+  constructor(driver) {
+    this.driver = driver;
+    this.problemsBefore = [];
+    this.keyboard = {
+      press: (keys) => {
+        if (keys in clipboardKeys)
+          return promisify(execFile)('xdotool', ['key', '--clearmodifiers', clipboardKeys[keys]]);
+        const held = webDriverKeys(keys);
+        const actions = driver.actions();
+        for (const key of held)
+          actions.keyDown(key);
+        for (const key of [...held].reverse())
+          actions.keyUp(key);
+        return actions.perform();
+      },
+      type: (text) => driver.actions().sendKeys(text).perform(),
+    };
+    this.mouse = {
+      move: async (x, y, { steps = 1 } = {}) => {
+        const from = this.pointer ?? { x, y };
+        for (let step = 1; step <= steps; ++step)
+          await driver.actions().move({ x: Math.round(from.x + (x - from.x) * step / steps),
+                                        y: Math.round(from.y + (y - from.y) * step / steps) }).perform();
+        this.pointer = { x, y };
+      },
+      down: () => driver.actions().press().perform(),
+      up: () => driver.actions().release().perform(),
+      click: async (x, y) => {
+        await this.mouse.move(x, y);
+        await driver.actions().press().release().perform();
+      },
+    };
+  }
+
+  async goto(url) {
+    await this.driver.get(url);
+    await this.driver.executeScript(watchProblems);
+  }
+
+  async reload() {
+    this.problemsBefore = await this.problemsSeen();
+    await this.driver.navigate().refresh();
+    await this.driver.executeScript(watchProblems);
+  }
+
+  title() { return this.driver.getTitle(); }
+
+  evaluate(script, argument) {
+    return this.driver.executeScript(`return (${script})(arguments[0])`, argument);
+  }
+
+  $eval(selector, script, argument) {
+    return this.driver.executeScript(`const element = document.querySelector(arguments[0]);
+      if (!element) throw new Error('no element ' + arguments[0]);
+      return (${script})(element, arguments[1])`, selector, argument);
+  }
+
+  $$eval(selector, script, argument) {
+    return this.driver.executeScript(`return (${script})([...document.querySelectorAll(arguments[0])], arguments[1])`,
+                                     selector, argument);
+  }
+
+  async waitForSelector(selector) {
+    await this.driver.wait(() => this.driver.executeScript('return document.querySelector(arguments[0]) !== null', selector), 10000);
+  }
+
+  focus(selector) { return this.$eval(selector, (element) => element.focus()); }
+
+  async click(selector, { position } = {}) {
+    const box = await this.$eval(selector, drawnBox);
+    const at = position ?? { x: box.width / 2, y: box.height / 2 };
+    await this.mouse.click(Math.round(box.x + at.x), Math.round(box.y + at.y));
+  }
+
+  async setViewportSize({ width, height }) {
+    await this.driver.manage().window().setRect({ width, height });
+    const [innerWidth, innerHeight] = await this.driver.executeScript('return [innerWidth, innerHeight]');
+    await this.driver.manage().window().setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+  }
+
+  async screenshot({ path }) {
+    await this.driver.executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done))');
+    await writeFile(path, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
+  }
+
+  box(selector) { return this.$eval(selector, drawnBox); }
+
+  async problemsSeen() {
+    return [...this.problemsBefore, ...(await this.driver.executeScript('return window.trainerTestProblems || []'))];
+  }
+
+  end() { return this.driver.get('about:blank'); }
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    }).on('error', reject);
+  });
+}
+
+export async function launch() {
+  const port = await freePort();
+  const service = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+  const ended = new Promise((resolve) => service.on('exit', resolve));
+  const executor = new http.Executor(new http.HttpClient(`http://127.0.0.1:${port}`));
+  const capabilities = new Capabilities({ 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } });
+  let driver;
+  for (let attempt = 0; !driver; ++attempt) {
+    try {
+      driver = await WebDriver.createSession(executor, capabilities);
+      await driver.getSession();
+    } catch (error) {
+      driver = undefined;
+      if (attempt >= 50)
+        throw error;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+  return {
+    version: (await driver.getCapabilities()).get('browserVersion'),
+    // One MiniBrowser serves every tab in turn.
+    async newTab({ viewport = { width: 1280, height: 720 } } = {}) {
+      const tab = new Tab(driver);
+      await tab.setViewportSize(viewport);
+      return tab;
+    },
+    async close() {
+      await driver.quit();
+      service.kill();
+      await ended;
+    },
+  };
+}
