@@ -128,14 +128,25 @@ class Tab {
     await this.mouse.click(Math.round(box.x + at.x), Math.round(box.y + at.y));
   }
 
+  // The window sized so that its viewport has the size asked for, and the page's answer to the
+  // resize drawn: WebDriver sizes the window, title bar and all, and returns before the page has
+  // seen the resize.
   async setViewportSize({ width, height }) {
-    await this.driver.manage().window().setRect({ width, height });
+    const window = this.driver.manage().window();
+    await window.setRect({ width, height });
     const [innerWidth, innerHeight] = await this.driver.executeScript('return [innerWidth, innerHeight]');
-    await this.driver.manage().window().setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+    await window.setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+    await this.driver.wait(() => this.driver.executeScript(
+      'return innerWidth === arguments[0] && innerHeight === arguments[1]', width, height), 5000);
+    await this.nextFrames();
+  }
+
+  nextFrames() {
+    return this.driver.executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done))');
   }
 
   async screenshot({ path }) {
-    await this.driver.executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done))');
+    await this.nextFrames();
     await writeFile(path, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
   }
 
