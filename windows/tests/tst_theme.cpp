@@ -7,8 +7,8 @@
 #include <memory>
 
 // The program's windows under the palette a dark desktop theme hands the program from outside, here
-// qt6ct's "darker" colours (the test's environment sets it up): every colour a control of the six
-// windows draws with is the one it has in the light look.
+// qt6ct's "darker" colours or GTK's dark Adwaita (the test's environment sets either up): every
+// colour a control of the six windows draws with is the one it has in the light look.
 class TestTheme : public QObject {
     Q_OBJECT
 private slots:
