@@ -99,11 +99,29 @@ void TPageDesk::Tab(const val& event) {
 }
 
 // A viewport narrower than the trainer window, a phone's or a tablet's, shows the windows scaled to
-// its width; any other shows them at their design size.
+// its width; any other shows them at their design size, in the middle.
 void TPageDesk::FitToViewport() {
+    const val body = Page::Document()["body"];
+    const val root = Page::Document()["documentElement"];
     // The layout viewport's width: a phone's browser would otherwise report the wider one it zooms
-    // out to for a page wider than the phone.
-    const int width = Page::Document()["documentElement"]["clientWidth"].as<int>();
+    // out to for a page wider than the phone. It is read with the page's overflow taken out, since
+    // the scroll bars a desk too wide or too tall for it raised would go once it fits, and no resize
+    // would follow to fit it again.
+    Page::Style(body, "overflow", "hidden");
+    int width = root["clientWidth"].as<int>();
+    Page::Style(body, "overflow", "");
+    // A viewport too short for even the fitted desk keeps a vertical scroll bar, and the desk is
+    // fitted again to the width beside it.
+    for (int pass = 0; pass < 3; ++pass) {
+        FitToWidth(width);
+        const int beside = root["clientWidth"].as<int>();
+        if (beside >= width)
+            break;
+        width = beside;
+    }
+}
+
+void TPageDesk::FitToWidth(int width) {
     const int room = width - 2 * DeskMargin;
     scale = std::clamp(double(room) / Design::Form1Frame.Width, 0.1, 1.0);
     // Zoom, unlike a transform, also scales the room the desk takes, so that nothing sticks out.

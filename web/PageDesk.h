@@ -35,6 +35,8 @@ public:
 
 private:
     TDeskWindow* FrontWindow() const;
+    // The desk scaled and placed for a viewport of this width, with no scroll bar beside it.
+    void FitToWidth(int width);
 
     Page::val desk;
     std::vector<TDeskWindow*> windows;
