@@ -121,13 +121,16 @@ QSize TOuterGeometry::ClientSize(const QWidget& window, const QRect& outer, cons
     if (ratio == 1.0 || !extents)
         return logical;
     const TSizeSteps steps = SizeSteps(window).value_or(TSizeSteps{});
-    const auto nearest = [ratio](int start, int end, int borders, int logicalSize, int base, int step) {
+    // The client stands where Qt asks for it, its logical place times the scale, and the window
+    // manager's borders round it in device pixels.
+    const auto nearest = [ratio](int clientStart, int end, int farBorder, int logicalSize, int base,
+                                 int step) {
         // The frame's far edge in device pixels for a client size, as Qt asks for it and the window
         // manager gives it; the fit's own.
-        const int deviceStart = int(std::lround(start * ratio));
+        const int deviceStart = int(std::lround(clientStart * ratio));
         const int fitEnd = int(std::lround(end * ratio));
         const auto endOf = [&](int size) {
-            return deviceStart + borders + Snapped(int(std::lround(size * ratio)), base, step);
+            return deviceStart + Snapped(int(std::lround(size * ratio)), base, step) + farBorder;
         };
         int best = logicalSize;
         for (int size = logicalSize - 2; size <= logicalSize + 2; ++size)
@@ -135,9 +138,9 @@ QSize TOuterGeometry::ClientSize(const QWidget& window, const QRect& outer, cons
                 best = size;
         return best;
     };
-    return {nearest(outer.left(), outer.left() + outer.width(), extents->left() + extents->right(),
+    return {nearest(outer.left() + frame.left(), outer.left() + outer.width(), extents->right(),
                     logical.width(), steps.Base.width(), steps.Step.width()),
-            nearest(outer.top(), outer.top() + outer.height(), extents->top() + extents->bottom(),
+            nearest(outer.top() + frame.top(), outer.top() + outer.height(), extents->bottom(),
                     logical.height(), steps.Base.height(), steps.Step.height())};
 }
 

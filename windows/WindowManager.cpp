@@ -103,7 +103,7 @@ std::optional<TSizeSteps> SizeSteps(const QWidget& window) {
         steps = TSizeSteps{};
         if (flags & stepGiven)
             steps->Step = QSize(value[9], value[10]);
-        // Without a base, the minimum is the base (ICCCM 4.1.2.3).
+        // Without a base, the minimum is the base (ICCCM 4.1.2.3); without either, nothing.
         if (flags & baseGiven)
             steps->Base = QSize(value[15], value[16]);
         else if (flags & minimumGiven)

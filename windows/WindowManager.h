@@ -30,8 +30,8 @@ std::optional<QMargins> FrameExtents(const QWidget& window);
 // plus a whole number of steps (WM_NORMAL_HINTS). At a fractional scale Qt announces a step of the
 // scale rounded, 2 at 150 %, and a size asked for between two steps is cut to the smaller.
 struct TSizeSteps {
-    QSize Base;
-    QSize Step;
+    QSize Base{0, 0};
+    QSize Step{0, 0};
 };
 std::optional<TSizeSteps> SizeSteps(const QWidget& window);
 
