@@ -38,9 +38,20 @@ test('a phone held landscape: the trainer fits the width, and an exercise is sol
   await closeTrainer(page);
 });
 
-test('a desktop window narrowed below the trainer\'s width scales it, and back', async () => {
+// The trainer window scaled to fill the width but for the desk's margins of 8 px, and centred: the
+// fit counts no scroll bar that the unscaled window raised and the scaled one has not.
+async function assertFitsWidth(page) {
+  const [frame, width] = [await page.box('#Form1'), await page.evaluate(() => document.documentElement.clientWidth)];
+  const [left, right] = [frame.x, width - frame.x - frame.width];
+  assert.ok(Math.abs(left - 8) <= 1 && Math.abs(right - 8) <= 1,
+            `the trainer window stands ${left} px from the left and ${right} px from the right in ${width}`);
+}
+
+test('a desktop window narrowed below the trainer\'s width scales it to fit, and back', async () => {
   const page = await openTrainer(browser, { viewport: { width: 700, height: 500 } });
-  assert.ok((await page.box('#Form1')).width <= 700);
+  await assertFitsWidth(page);
+  await page.setViewportSize({ width: 900, height: 600 });
+  await assertFitsWidth(page);
   await page.setViewportSize({ width: 1280, height: 720 });
   assert.equal((await page.box('#Form1')).width, 1004);
   await closeTrainer(page);
