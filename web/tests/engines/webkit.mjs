@@ -1,8 +1,8 @@
 // WebKit, as in Safari: Debian's WebKitGTK MiniBrowser, driven by selenium-webdriver through
 // WebKitWebDriver. It draws on an X display, the test's own (under-x11.sh). A tab follows
 // Playwright's page in what the tests use of it, with what WebDriver leaves out made good:
-// - element rectangles under CSS zoom come unzoomed, so a click goes to the control's centre as
-//   drawn, by the pointer;
+// - element rectangles under CSS zoom come unzoomed (WebKitGTK 2.50), so a click goes to the
+//   control's centre as drawn, by the pointer;
 // - WebDriver reports no console or page error: the tab watches them from inside the page after
 //   each load;
 // - a screenshot may show a frame from before the last change: it waits two animation frames;
@@ -44,11 +44,16 @@ function watchProblems() {
   }
 }
 
-// A control's rectangle as drawn, in the viewport's pixels.
+// A control's rectangle as drawn, in the viewport's pixels. WebKitGTK 2.50 gives the rectangles of
+// what CSS zoom scales unzoomed, 2.52 as drawn: a probe tells which.
 function drawnBox(element) {
+  const probe = document.body.appendChild(document.createElement('div'));
+  probe.style.cssText = 'position: absolute; zoom: 2; width: 10px; height: 10px';
+  const unzoomed = probe.getBoundingClientRect().width < 15;
+  probe.remove();
   const box = element.getBoundingClientRect();
   let zoom = 1;
-  for (let node = element; node; node = node.parentElement)
+  for (let node = element; node && unzoomed; node = node.parentElement)
     zoom *= Number(getComputedStyle(node).zoom) || 1;
   return { x: box.x * zoom, y: box.y * zoom, width: box.width * zoom, height: box.height * zoom };
 }
@@ -129,16 +134,23 @@ class Tab {
   }
 
   // The window sized so that its viewport has the size asked for, and the page's answer to the
-  // resize drawn: WebDriver sizes the window, title bar and all, and returns before the page has
-  // seen the resize.
+  // resize drawn. WebDriver sizes the window, title bar and all, and may return before the window
+  // has its new size: each try waits until the viewport has changed before it is measured again.
   async setViewportSize({ width, height }) {
     const window = this.driver.manage().window();
-    await window.setRect({ width, height });
-    const [innerWidth, innerHeight] = await this.driver.executeScript('return [innerWidth, innerHeight]');
-    await window.setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
-    await this.driver.wait(() => this.driver.executeScript(
-      'return innerWidth === arguments[0] && innerHeight === arguments[1]', width, height), 5000);
-    await this.nextFrames();
+    const viewport = () => this.driver.executeScript('return [innerWidth, innerHeight]');
+    for (let attempt = 0; attempt < 5; ++attempt) {
+      const [innerWidth, innerHeight] = await viewport();
+      if (innerWidth === width && innerHeight === height)
+        return this.nextFrames();
+      const outer = await window.getRect();
+      await window.setRect({ width: outer.width + width - innerWidth, height: outer.height + height - innerHeight });
+      await this.driver.wait(async () => {
+        const [newWidth, newHeight] = await viewport();
+        return newWidth !== innerWidth || newHeight !== innerHeight;
+      }, 2000).catch(() => {});
+    }
+    throw new Error(`WebKit's viewport does not take the size ${width} x ${height}`);
   }
 
   nextFrames() {
