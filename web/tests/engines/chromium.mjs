@@ -17,7 +17,6 @@ export async function launch() {
            '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
   });
   return {
-    version: browser.version(),
     // A tab in a fresh profile; `options` are Playwright's browser context's (viewport, touch, the
     // clipboard's permissions).
     async newTab(options = {}) {

@@ -45,7 +45,7 @@ class Tab {
   async click(selector, { position } = {}) {
     if (!position)
       return this.page.click(selector);
-    const box = await (await this.page.$(selector)).boundingBox();
+    const box = await this.box(selector);
     return this.page.mouse.click(box.x + position.x, box.y + position.y);
   }
 
@@ -57,7 +57,6 @@ class Tab {
 export async function launch() {
   const browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true });
   return {
-    version: await browser.version(),
     // A phone's options (isMobile, hasTouch, deviceScaleFactor) go with the viewport: taps then come
     // as touch pointers, though the page sees no touch screen (no coarse pointer, no touch points).
     async newTab({ viewport = { width: 1280, height: 720 }, ...phone } = {}) {

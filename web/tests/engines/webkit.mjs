@@ -128,7 +128,7 @@ class Tab {
   focus(selector) { return this.$eval(selector, (element) => element.focus()); }
 
   async click(selector, { position } = {}) {
-    const box = await this.$eval(selector, drawnBox);
+    const box = await this.box(selector);
     const at = position ?? { x: box.width / 2, y: box.height / 2 };
     await this.mouse.click(Math.round(box.x + at.x), Math.round(box.y + at.y));
   }
@@ -199,7 +199,6 @@ export async function launch() {
     }
   }
   return {
-    version: (await driver.getCapabilities()).get('browserVersion'),
     // One MiniBrowser serves every tab in turn.
     async newTab({ viewport = { width: 1280, height: 720 } } = {}) {
       const tab = new Tab(driver);
