@@ -1,15 +1,23 @@
 # Writes OUTPUT: the page SHELL with the windows' MARKUP in place of its @TRAINER_MARKUP@ line, the
 # script SCRIPT (the presenter, its WebAssembly inside) in place of @TRAINER_SCRIPT@, and the event
-# routing ROUTER in place of @TRAINER_ROUTER@.
+# routing ROUTER in place of @TRAINER_ROUTER@, and the style sheets STYLES (separated by "|") one
+# after another in place of @TRAINER_STYLE@.
 file(READ ${SHELL} page)
 file(READ ${MARKUP} markup)
 file(READ ${SCRIPT} script)
 file(READ ${ROUTER} router)
+string(REPLACE "|" ";" STYLES "${STYLES}")
+set(style "")
+foreach(sheet ${STYLES})
+    file(READ ${sheet} css)
+    string(APPEND style "${css}")
+endforeach()
 # A script inside the page ends at the first "</script"; the generated one must hold none.
 string(FIND "${script}" "</script" closing)
 if(NOT closing EQUAL -1)
     message(FATAL_ERROR "${SCRIPT} holds \"</script\" and cannot be put inside the page")
 endif()
+string(REPLACE "@TRAINER_STYLE@" "${style}" page "${page}")
 string(REPLACE "@TRAINER_MARKUP@" "${markup}" page "${page}")
 string(REPLACE "@TRAINER_ROUTER@" "${router}" page "${page}")
 string(REPLACE "@TRAINER_SCRIPT@" "${script}" page "${page}")
