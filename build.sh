@@ -18,7 +18,7 @@ packages=(
     xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland qt6ct qt6-gtk-platformtheme
     at-spi2-core python3-pyatspi dbus
     lintian man-db file shellcheck
-    emscripten node-acorn chromium firefox-esr webkit2gtk-driver
+    emscripten node-acorn chromium firefox-esr webkit2gtk-driver default-jre-headless
 )
 
 # Installs the packages named, if any, with apt-get, through sudo when not run as root.

@@ -4,5 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../web"
 cmp -s package-lock.json node_modules/.installed-lock.json && exit 0
-npm ci --no-audit --no-fund --loglevel=error
+# No package runs a script of its own as it installs: vnu-jar's would download a Java, and the
+# machine has Debian's.
+npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 cp package-lock.json node_modules/.installed-lock.json
