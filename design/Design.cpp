@@ -83,6 +83,17 @@ constexpr std::array Layout = std::to_array<TControlPlace>({
 // clang-format on
 static_assert(Layout.size() == ElementCount);
 
+// The exercise's column reaches up to the top, for the boy; the steps' begin above their prompts.
+constexpr std::array Columns = std::to_array<TChainColumn>({
+    {0, 0, 136},
+    {136, 56, 176},
+    {312, 56, 169},
+    {481, 56, 135},
+    {616, 56, 89},
+    {705, 56, 128},
+    {833, 56, 169},
+});
+
 constexpr std::array Menu = std::to_array<TMenuItem>({
     {"N1", "Про програму", TSecondary::Form6},
     {"N2", "Автор", TSecondary::Form5},
@@ -167,6 +178,17 @@ constexpr std::array<TWindowDesign, SecondaryWindows.size()> Windows = {{
 
 std::span<const TControlPlace> Form1Layout() {
     return Layout;
+}
+
+std::span<const TChainColumn> Form1Columns() {
+    return Columns;
+}
+
+std::size_t ColumnOf(const TControlPlace& place) {
+    std::size_t column = 0;
+    while (column + 1 < Columns.size() && Columns[column + 1].Left <= place.Position.X)
+        ++column;
+    return column;
 }
 
 const TControlStyle& Form1CanvasStyle() {

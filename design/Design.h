@@ -77,6 +77,17 @@ inline constexpr TRect Form1Frame{203, 176, 1004, 365}; // outer: title bar, men
 // then the entry boxes and step buttons in the tab order.
 std::span<const TControlPlace> Form1Layout();
 
+// The chain of equalities in columns, the boy and the exercise first, then a column for each step,
+// which begins with the step's "=" sign or prompt: where a long chain may go on on the next row. A
+// control belongs to the last column that begins at or to the left of it. Each column reaches from its
+// top down to ChainBottom, and is wide enough for what it holds.
+struct TChainColumn {
+    int Left, Top, Width;
+};
+std::span<const TChainColumn> Form1Columns();
+std::size_t ColumnOf(const TControlPlace& place);
+inline constexpr int ChainBottom = 313;
+
 // The style of the large entry boxes, most of the controls.
 const TControlStyle& Form1CanvasStyle();
 

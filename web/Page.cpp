@@ -48,4 +48,11 @@ val Closest(const val& node, const char* selector) {
     return node.call<val>("closest", val(selector));
 }
 
+void SetFlag(val element, const char* attribute, bool present) {
+    if (present)
+        element.call<void>("setAttribute", val(attribute), val(""));
+    else
+        element.call<void>("removeAttribute", val(attribute));
+}
+
 } // namespace Page

@@ -7,9 +7,6 @@ using Page::val;
 
 namespace {
 
-// The desk that holds the windows stands this far from the viewport's edges.
-constexpr int DeskMargin = 8;
-
 // The controls that take the focus when clicked; menu items and close boxes leave it where it is.
 bool IsFocusable(const val& node) {
     return !Page::Closest(node, "input, .step, .button, .ok").isNull();
@@ -66,7 +63,7 @@ void TPageDesk::PointerDown(const val& event) {
 
 void TPageDesk::PointerMove(const val& event) {
     if (dragged)
-        dragged->Drag(event, scale);
+        dragged->Drag(event);
 }
 
 // Tab and Shift+Tab go round the active window's visible boxes and buttons in the tab order; a
@@ -98,35 +95,10 @@ void TPageDesk::Tab(const val& event) {
         stops[next].call<void>("select"); // a box reached by Tab has its whole text selected
 }
 
-// A viewport narrower than the trainer window, a phone's or a tablet's, shows the windows scaled to
-// its width; any other shows them at their design size, in the middle.
+// The trainer window's chain reflows into rows by the page's style; the other windows keep their
+// layouts, and fit the desk's width.
 void TPageDesk::FitToViewport() {
-    const val body = Page::Document()["body"];
-    const val root = Page::Document()["documentElement"];
-    // The layout viewport's width: a phone's browser would otherwise report the wider one it zooms
-    // out to for a page wider than the phone. It is read with the page's overflow taken out, since
-    // the scroll bars a desk too wide or too tall for it raised would go once it fits, and no resize
-    // would follow to fit it again.
-    Page::Style(body, "overflow", "hidden");
-    int width = root["clientWidth"].as<int>();
-    Page::Style(body, "overflow", "");
-    // A viewport too short for even the fitted desk keeps a vertical scroll bar, and the desk is
-    // fitted again to the width beside it.
-    for (int pass = 0; pass < 3; ++pass) {
-        FitToWidth(width);
-        const int beside = root["clientWidth"].as<int>();
-        if (beside >= width)
-            break;
-        width = beside;
-    }
-}
-
-void TPageDesk::FitToWidth(int width) {
-    const int room = width - 2 * DeskMargin;
-    scale = std::clamp(double(room) / Design::Form1Frame.Width, 0.1, 1.0);
-    // Zoom, unlike a transform, also scales the room the desk takes, so that nothing sticks out.
-    Page::Style(desk, "zoom", std::to_string(scale));
-    const double left = std::max<double>(DeskMargin, (width - Design::Form1Frame.Width * scale) / 2);
-    Page::Style(desk, "left", std::to_string(left / scale) + "px");
-    Page::Style(desk, "top", std::to_string(DeskMargin / scale) + "px");
+    const int width = desk["clientWidth"].as<int>();
+    for (TDeskWindow* window : windows)
+        window->Window().FitTo(width);
 }

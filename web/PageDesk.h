@@ -17,7 +17,7 @@ public:
 
 // The page's window manager, what a desktop's window system does for the Qt windows: the desk that
 // holds the program's windows, their stacking and activation, dragging by the title bar, Tab among
-// the active window's controls, and the desk scaled to a viewport narrower than the trainer window.
+// the active window's controls, and the windows fitted to a desk narrower than they are.
 class TPageDesk {
 public:
     explicit TPageDesk(std::vector<TDeskWindow*> windows);
@@ -35,11 +35,8 @@ public:
 
 private:
     TDeskWindow* FrontWindow() const;
-    // The desk scaled and placed for a viewport of this width, with no scroll bar beside it.
-    void FitToWidth(int width);
 
     Page::val desk;
     std::vector<TDeskWindow*> windows;
     TPageWindow* dragged = nullptr;
-    double scale = 1.0;
 };

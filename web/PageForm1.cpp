@@ -32,11 +32,15 @@ std::string DescriptionId(const TElementInfo& info) {
     return std::string(info.Name) + "-role";
 }
 
-void WriteControl(TMarkup& markup, const Design::TControlPlace& place, std::string_view boyAddress) {
+// A control is placed in its column, at its designed place relative to the column's corner.
+void WriteControl(TMarkup& markup, const Design::TControlPlace& place, const Design::TChainColumn& column,
+                  std::string_view boyAddress) {
     const TElementInfo& info = Info(place.Element);
     const Design::TControlStyle& style = *place.Style;
     TStyle css;
-    css.At(place.Position).Font(style.PixelSize, style.Bold).Colours(style.Colour, style.Background);
+    css.At({place.Position.X - column.Left, place.Position.Y - column.Top})
+        .Font(style.PixelSize, style.Bold)
+        .Colours(style.Colour, style.Background);
     if (!style.Size.IsEmpty())
         css.Size(style.Size);
     const bool label = IsLabel(info.Kind);
@@ -64,6 +68,24 @@ void WriteControl(TMarkup& markup, const Design::TControlPlace& place, std::stri
         markup.Element("span", {{"id", description}, {"hidden", ""}}, place.Accessible);
 }
 
+const Design::TControlPlace& PlaceOf(TElement element) {
+    const auto layout = Design::Form1Layout();
+    return *std::find_if(layout.begin(), layout.end(),
+                         [&](const Design::TControlPlace& place) { return place.Element == element; });
+}
+
+// A column holding no visible control takes no room where the chain goes on in rows.
+template <class TVisible> bool IsColumnShown(std::size_t column, TVisible isVisible) {
+    for (const Design::TControlPlace& place : Design::Form1Layout())
+        if (Design::ColumnOf(place) == column && isVisible(place.Element))
+            return true;
+    return false;
+}
+
+bool IsVisibleAtStart(TElement element) {
+    return Info(element).VisibleAtStart;
+}
+
 } // namespace
 
 void TPageForm1::WriteMarkup(TMarkup& markup, std::string_view iconAddress, std::string_view boyAddress) {
@@ -75,10 +97,21 @@ void TPageForm1::WriteMarkup(TMarkup& markup, std::string_view iconAddress, std:
                        item.Text);
     markup.Close("div");
     TPageWindow::OpenClient(markup);
-    // The page keeps the order of its elements as the tab order; the layout lists the boxes and
-    // buttons in it.
-    for (const Design::TControlPlace& place : Design::Form1Layout())
-        WriteControl(markup, place, boyAddress);
+    // Each column of the chain holds its controls in the layout's order: labels under the boxes, and
+    // a sign's ground over a two-digit number of the column before. Tab keeps the layout's order.
+    const auto columns = Design::Form1Columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Design::TChainColumn& column = columns[i];
+        const std::string style =
+            TStyle().Place({column.Left, column.Top, column.Width, Design::ChainBottom - column.Top}).Css();
+        markup.Open("div", {{"class", "column"},
+                            {"style", style},
+                            {IsColumnShown(i, IsVisibleAtStart) ? "" : "data-empty", ""}});
+        for (const Design::TControlPlace& place : Design::Form1Layout())
+            if (Design::ColumnOf(place) == i)
+                WriteControl(markup, place, column, boyAddress);
+        markup.Close("div");
+    }
     TPageWindow::CloseMarkup(markup);
 }
 
@@ -112,9 +145,13 @@ std::u32string KeyText(const val& event) {
 
 } // namespace
 
-TPageForm1::TPageForm1(TPageHost& host) : host(host), window("Form1", Design::Form1Frame), presenter(*this) {
+TPageForm1::TPageForm1(TPageHost& host)
+    : host(host), window("Form1", Design::Form1Frame, TPageWindow::TNarrowDesk::Reflows), presenter(*this) {
     for (const TElementInfo& info : Elements())
         controls.push_back(Page::ById(info.Name));
+    const val found = window.Root().call<val>("querySelectorAll", val(".column"));
+    for (int i = 0; i < found["length"].as<int>(); ++i)
+        columns.push_back(found[i]);
     presenter.Present();
 }
 
@@ -125,6 +162,9 @@ void TPageForm1::SetText(TElement element, const std::string& text) {
 
 void TPageForm1::SetVisible(TElement element, bool visible) {
     Page::SetHidden(Control(element), !visible);
+    const std::size_t column = Design::ColumnOf(PlaceOf(element));
+    const bool shown = IsColumnShown(column, [&](TElement e) { return !Control(e)["hidden"].as<bool>(); });
+    Page::SetFlag(columns[column], "data-empty", !shown);
 }
 
 std::optional<TElement> TPageForm1::FocusedControl() const {

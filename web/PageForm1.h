@@ -76,6 +76,7 @@ private:
     TPageHost& host;
     TPageWindow window;
     std::vector<Page::val> controls;
+    std::vector<Page::val> columns; // the chain's, in order
     TTrainerPresenter presenter;
     // A box's text and selection when an input method began to compose in it.
     struct TComposing {

@@ -1,5 +1,9 @@
 #include "PageWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 using Page::val;
 
 namespace {
@@ -49,9 +53,9 @@ void TPageWindow::CloseMarkup(TMarkup& markup) {
     markup.Close("div").Close("section");
 }
 
-TPageWindow::TPageWindow(std::string_view name, const Design::TRect& frame)
-    : root(Page::ById(name)), titleBar(root.call<val>("querySelector", val(".titlebar"))),
-      place(PlaceOnDesk(frame)), visible(!root["hidden"].as<bool>()) {}
+TPageWindow::TPageWindow(std::string_view name, const Design::TRect& frame, TNarrowDesk onNarrowDesk)
+    : root(Page::ById(name)), titleBar(root.call<val>("querySelector", val(".titlebar"))), width(frame.Width),
+      onNarrowDesk(onNarrowDesk), place(PlaceOnDesk(frame)), visible(!root["hidden"].as<bool>()) {}
 
 void TPageWindow::Show() {
     if (!visible) {
@@ -86,10 +90,20 @@ void TPageWindow::StartDrag(const val& pointerEvent) {
     titleBar.call<void>("setPointerCapture", pointerEvent["pointerId"]);
 }
 
-void TPageWindow::Drag(const val& pointerEvent, double scale) {
+void TPageWindow::Drag(const val& pointerEvent) {
     const Design::TPoint now = PointerAt(pointerEvent);
-    place = {placeAtDragStart.X + int((now.X - dragStart.X) / scale),
-             placeAtDragStart.Y + int((now.Y - dragStart.Y) / scale)};
+    place = {placeAtDragStart.X + now.X - dragStart.X, placeAtDragStart.Y + now.Y - dragStart.Y};
     Page::Style(root, "left", Px(place.X));
     Page::Style(root, "top", Px(place.Y));
+}
+
+// The scale leaves the window's corner where it is, and what it takes of the page with the window.
+void TPageWindow::FitTo(int deskWidth) {
+    if (onNarrowDesk == TNarrowDesk::Reflows)
+        return;
+    const double scale = std::min(1.0, double(deskWidth) / width);
+    const int drawnWidth = int(std::ceil(width * scale));
+    place.X = std::clamp(place.X, 0, std::max(0, deskWidth - drawnWidth));
+    Page::Style(root, "left", Px(place.X));
+    Page::Style(root, "transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : "");
 }

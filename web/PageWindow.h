@@ -8,7 +8,8 @@
 // One of the program's windows as the page shows it: an element with the window's name as its id,
 // a title bar with the icon, the caption and a close box, and the client area below. Its place is
 // the designed one, relative to the trainer window's; it can be dragged by its title bar, and a
-// window that is shown or clicked comes to the front.
+// window that is shown or clicked comes to the front. On a desk narrower than the window, a window
+// whose layout cannot reflow is drawn smaller, as far as it must to fit.
 class TPageWindow {
 public:
     // The window's markup, hidden, up to the opening of its client area; a menu bar may follow
@@ -18,8 +19,10 @@ public:
     static void OpenClient(TMarkup& markup);
     static void CloseMarkup(TMarkup& markup);
 
-    // The window the page holds under that name.
-    TPageWindow(std::string_view name, const Design::TRect& frame);
+    // The window the page holds under that name. One that reflows fits a narrow desk by its style.
+    enum class TNarrowDesk : bool { ScalesDown, Reflows };
+    TPageWindow(std::string_view name, const Design::TRect& frame,
+                TNarrowDesk onNarrowDesk = TNarrowDesk::ScalesDown);
 
     Page::val Root() const { return root; }
     bool IsVisible() const { return visible; }
@@ -29,13 +32,16 @@ public:
     void Raise();
     bool Contains(const Page::val& node) const;
 
-    // A drag of the title bar; the page's scale turns the pointer's moves into the window's.
     void StartDrag(const Page::val& pointerEvent);
-    void Drag(const Page::val& pointerEvent, double scale);
+    void Drag(const Page::val& pointerEvent);
+    // Within a desk this wide: moved in from the right edge, and drawn smaller if it is wider.
+    void FitTo(int deskWidth);
 
 private:
     Page::val root;
     Page::val titleBar;
+    int width;
+    TNarrowDesk onNarrowDesk;
     Design::TPoint place;
     bool visible = false;
     int stackLevel = 0;
