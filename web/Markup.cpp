@@ -1,5 +1,7 @@
 #include "Markup.h"
 
+#include <cstdlib>
+
 #include <cstdio>
 
 TMarkup& TMarkup::Open(std::string_view tag, TAttributes attributes) {
@@ -46,8 +48,17 @@ void TMarkup::Escaped(std::string_view text) {
     }
 }
 
-std::string Px(int pixels) {
-    return std::to_string(pixels) + "px";
+// A sixteenth of a rem has four decimals, so that the length is exact.
+std::string Length(int pixels) {
+    const int magnitude = std::abs(pixels);
+    std::string length = (pixels < 0 ? "-" : "") + std::to_string(magnitude / 16);
+    if (const int sixteenths = magnitude % 16) {
+        std::string decimals = std::to_string(sixteenths * 625);
+        decimals.insert(0, 4 - decimals.size(), '0');
+        decimals.erase(decimals.find_last_not_of('0') + 1);
+        length += "." + decimals;
+    }
+    return length + "rem";
 }
 
 std::string Css(const Design::TRgb& rgb) {
@@ -64,7 +75,7 @@ TStyle& TStyle::Add(std::string_view property, const std::string& value) {
 }
 
 TStyle& TStyle::At(Design::TPoint at) {
-    return Add("left", Px(at.X)).Add("top", Px(at.Y));
+    return Add("left", Length(at.X)).Add("top", Length(at.Y));
 }
 
 TStyle& TStyle::Place(const Design::TRect& place) {
@@ -72,11 +83,11 @@ TStyle& TStyle::Place(const Design::TRect& place) {
 }
 
 TStyle& TStyle::Size(Design::TSize size) {
-    return Add("width", Px(size.Width)).Add("height", Px(size.Height));
+    return Add("width", Length(size.Width)).Add("height", Length(size.Height));
 }
 
 TStyle& TStyle::Font(int pixelSize, bool bold) {
-    Add("font-size", Px(pixelSize));
+    Add("font-size", Length(pixelSize));
     return bold ? Add("font-weight", "bold") : *this;
 }
 

@@ -43,7 +43,10 @@ private:
     std::string css;
 };
 
-std::string Px(int pixels);
+// A length in the design's pixels, in the page's rem: 16 design pixels to the rem, the browser's text
+// size, so that the windows grow with the text size a pupil chooses and stand at exactly the design's
+// pixels at the default size.
+std::string Length(int pixels);
 std::string Css(const Design::TRgb& rgb);
 
 // A data address for an SVG drawing, so that the page loads no file.

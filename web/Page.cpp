@@ -55,4 +55,10 @@ void SetFlag(val element, const char* attribute, bool present) {
         element.call<void>("removeAttribute", val(attribute));
 }
 
+double DesignPixel() {
+    const val root = Document()["documentElement"];
+    const val style = val::global("getComputedStyle")(root);
+    return val::global("parseFloat")(style["fontSize"]).as<double>() / 16;
+}
+
 } // namespace Page

@@ -21,6 +21,9 @@ std::u32string CodePoints(const val& value);
 val FromCodePoints(std::u32string_view text);
 std::string IdOf(const val& node); // the element's id, or empty
 
+// A pixel of the design in CSS pixels: 1 at the browser's default text size, more at a larger one.
+double DesignPixel();
+
 void Style(const val& element, const char* property, std::string_view value);
 void SetHidden(val element, bool hidden);
 // An attribute with no value, present or not.

@@ -98,7 +98,7 @@ void TPageDesk::Tab(const val& event) {
 // The trainer window's chain reflows into rows by the page's style; the other windows keep their
 // layouts, and fit the desk's width.
 void TPageDesk::FitToViewport() {
-    const int width = desk["clientWidth"].as<int>();
+    const double width = desk["clientWidth"].as<double>();
     for (TDeskWindow* window : windows)
         window->Window().FitTo(width);
 }

@@ -92,18 +92,21 @@ void TPageWindow::StartDrag(const val& pointerEvent) {
 
 void TPageWindow::Drag(const val& pointerEvent) {
     const Design::TPoint now = PointerAt(pointerEvent);
-    place = {placeAtDragStart.X + now.X - dragStart.X, placeAtDragStart.Y + now.Y - dragStart.Y};
-    Page::Style(root, "left", Px(place.X));
-    Page::Style(root, "top", Px(place.Y));
+    const double pixel = Page::DesignPixel();
+    place = {placeAtDragStart.X + int((now.X - dragStart.X) / pixel),
+             placeAtDragStart.Y + int((now.Y - dragStart.Y) / pixel)};
+    Page::Style(root, "left", Length(place.X));
+    Page::Style(root, "top", Length(place.Y));
 }
 
 // The scale leaves the window's corner where it is, and what it takes of the page with the window.
-void TPageWindow::FitTo(int deskWidth) {
+void TPageWindow::FitTo(double deskWidth) {
     if (onNarrowDesk == TNarrowDesk::Reflows)
         return;
-    const double scale = std::min(1.0, double(deskWidth) / width);
-    const int drawnWidth = int(std::ceil(width * scale));
-    place.X = std::clamp(place.X, 0, std::max(0, deskWidth - drawnWidth));
-    Page::Style(root, "left", Px(place.X));
+    deskWidth /= Page::DesignPixel();
+    const double scale = std::min(1.0, deskWidth / width);
+    const int room = int(std::floor(deskWidth - width * scale));
+    place.X = std::clamp(place.X, 0, std::max(0, room));
+    Page::Style(root, "left", Length(place.X));
     Page::Style(root, "transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : "");
 }

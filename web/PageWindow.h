@@ -34,8 +34,8 @@ public:
 
     void StartDrag(const Page::val& pointerEvent);
     void Drag(const Page::val& pointerEvent);
-    // Within a desk this wide: moved in from the right edge, and drawn smaller if it is wider.
-    void FitTo(int deskWidth);
+    // Within a desk this wide in CSS pixels: moved in from its right edge, drawn smaller if wider.
+    void FitTo(double deskWidth);
 
 private:
     Page::val root;
