@@ -83,14 +83,16 @@ constexpr std::array Layout = std::to_array<TControlPlace>({
 // clang-format on
 static_assert(Layout.size() == ElementCount);
 
-// The exercise's column reaches up to the top, for the boy; the steps' begin above their prompts.
+// The exercise's column reaches up to the top, for the boy; the steps' begin above their prompts. The
+// widths hold each column's controls, and its prompts with a twentieth to spare for a browser that
+// draws the font a little wider.
 constexpr std::array Columns = std::to_array<TChainColumn>({
     {0, 0, 136},
     {136, 56, 176},
-    {312, 56, 169},
-    {481, 56, 135},
-    {616, 56, 89},
-    {705, 56, 128},
+    {312, 56, 176},
+    {481, 56, 136},
+    {616, 56, 90},
+    {705, 56, 145},
     {833, 56, 169},
 });
 

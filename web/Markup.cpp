@@ -83,7 +83,31 @@ TStyle& TStyle::Place(const Design::TRect& place) {
 }
 
 TStyle& TStyle::Size(Design::TSize size) {
-    return Add("width", Length(size.Width)).Add("height", Length(size.Height));
+    return Width(size.Width).Height(size.Height);
+}
+
+TStyle& TStyle::Width(int width) {
+    return Add("width", Length(width));
+}
+
+TStyle& TStyle::Height(int height) {
+    return Add("height", Length(height));
+}
+
+TStyle& TStyle::MinHeight(int height) {
+    return Add("min-height", Length(height));
+}
+
+TStyle& TStyle::MaxWidth(int width) {
+    return Add("max-width", Length(width));
+}
+
+TStyle& TStyle::MarginLeft(int margin) {
+    return Add("margin-left", Length(margin));
+}
+
+TStyle& TStyle::PaddingTop(int padding) {
+    return Add("padding-top", Length(padding));
 }
 
 TStyle& TStyle::Font(int pixelSize, bool bold) {

@@ -34,6 +34,12 @@ public:
     TStyle& At(Design::TPoint at);
     TStyle& Place(const Design::TRect& place);
     TStyle& Size(Design::TSize size);
+    TStyle& Width(int width);
+    TStyle& Height(int height);
+    TStyle& MinHeight(int height);
+    TStyle& MaxWidth(int width);
+    TStyle& MarginLeft(int margin);
+    TStyle& PaddingTop(int padding);
     TStyle& Font(int pixelSize, bool bold);
     TStyle& Colours(const Design::TColour& text, const Design::TColour& ground);
     const std::string& Css() const { return css; }

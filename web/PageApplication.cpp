@@ -93,7 +93,7 @@ void TPageApplication::HandleEvent(const val& event) {
         else if (type == "close" && !boxes->IsOpen())
             form1->Presenter().BoxDismissed();
         else if (type == "resize")
-            desk->FitToViewport();
+            Resized();
     } catch (const std::exception& failure) {
         boxes->ShowError(ErrorBoxText(failure.what()));
     }
@@ -164,4 +164,17 @@ void TPageApplication::FocusIn(const val& event) {
     TPageSecondary& form4 = Secondary(Design::TSecondary::Form4);
     if (target.strictlyEquals(form4.Window().Root()))
         form4.FocusHome();
+}
+
+// The viewport changed, or the part of it not covered by a phone's on-screen keyboard: the focused
+// box stays where the pupil sees it, above the keyboard.
+void TPageApplication::Resized() {
+    desk->FitToViewport();
+    const val focused = Page::Document()["activeElement"];
+    if (!Page::Closest(focused, ".entry").isNull()) {
+        val options = val::object();
+        options.set("block", "nearest");
+        options.set("inline", "nearest");
+        focused.call<void>("scrollIntoView", options);
+    }
 }

@@ -41,6 +41,7 @@ private:
     void KeyDown(const Page::val& event);
     void KeyUp(const Page::val& event);
     void FocusIn(const Page::val& event);
+    void Resized();
 
     std::unique_ptr<TPageBoxes> boxes;
     std::unique_ptr<TPageForm1> form1;

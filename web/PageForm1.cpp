@@ -32,15 +32,12 @@ std::string DescriptionId(const TElementInfo& info) {
     return std::string(info.Name) + "-role";
 }
 
-// A control is placed in its column, at its designed place relative to the column's corner.
-void WriteControl(TMarkup& markup, const Design::TControlPlace& place, const Design::TChainColumn& column,
+// A control with its place given as `css`.
+void WriteControl(TMarkup& markup, const Design::TControlPlace& place, TStyle css,
                   std::string_view boyAddress) {
     const TElementInfo& info = Info(place.Element);
     const Design::TControlStyle& style = *place.Style;
-    TStyle css;
-    css.At({place.Position.X - column.Left, place.Position.Y - column.Top})
-        .Font(style.PixelSize, style.Bold)
-        .Colours(style.Colour, style.Background);
+    css.Font(style.PixelSize, style.Bold).Colours(style.Colour, style.Background);
     if (!style.Size.IsEmpty())
         css.Size(style.Size);
     const bool label = IsLabel(info.Kind);
@@ -86,6 +83,62 @@ bool IsVisibleAtStart(TElement element) {
     return Info(element).VisibleAtStart;
 }
 
+// A column of the chain: its prompts above, one a line, and the rest below, each at its designed
+// place relative to the column's corner. The columns stand on the chain's bottom line, and the
+// prompts' lines at their designed places too, but in the page's flow: a text that needs more room
+// than designed, as with a pupil's own letter and line spacing, wraps within its column and takes the
+// room above it, or makes the window taller, instead of running into another.
+void WriteColumn(TMarkup& markup, std::size_t index, std::string_view boyAddress) {
+    const Design::TChainColumn& column = Design::Form1Columns()[index];
+    std::vector<const Design::TControlPlace*> prompts, below;
+    for (const Design::TControlPlace& place : Design::Form1Layout())
+        if (Design::ColumnOf(place) == index)
+            (Info(place.Element).Kind == TElementKind::PromptLabel ? prompts : below).push_back(&place);
+    int belowTop = column.Top;
+    if (!prompts.empty())
+        for (const Design::TControlPlace* place : below)
+            belowTop = std::min(belowTop == column.Top ? place->Position.Y : belowTop, place->Position.Y);
+
+    // The columns stand side by side, each at its designed left edge; they may overlap a little.
+    const auto columns = Design::Form1Columns();
+    const int previousRight = index == 0 ? 0 : columns[index - 1].Left + columns[index - 1].Width;
+    markup.Open("div", {{"class", "column"},
+                        {"style", TStyle().Width(column.Width).MarginLeft(column.Left - previousRight).Css()},
+                        {IsColumnShown(index, IsVisibleAtStart) ? "" : "data-empty", ""}});
+    if (!prompts.empty()) {
+        const int firstLine = prompts.front()->Position.Y;
+        // A prompt wraps before the next column's, even where a box of this column reaches into it.
+        const int room = index + 1 < columns.size()
+                             ? std::min(column.Width, columns[index + 1].Left - column.Left)
+                             : column.Width;
+        markup.Open(
+            "div",
+            {{"class", "prompts"},
+             {"style", TStyle().PaddingTop(firstLine - column.Top).MinHeight(belowTop - column.Top).Css()}});
+        // The prompts come in the layout by their lines, top first; each line's pitch is the design's.
+        for (std::size_t i = 0; i < prompts.size(); ++i) {
+            const Design::TControlPlace& place = *prompts[i];
+            const int indent = place.Position.X - column.Left;
+            TStyle line;
+            line.MarginLeft(indent).MaxWidth(room - indent);
+            const auto next =
+                std::find_if(prompts.begin() + std::ptrdiff_t(i) + 1, prompts.end(),
+                             [&](const auto* later) { return later->Position.Y > place.Position.Y; });
+            if (next != prompts.end())
+                line.MinHeight((*next)->Position.Y - place.Position.Y);
+            WriteControl(markup, place, line, boyAddress);
+        }
+        markup.Close("div");
+    }
+    markup.Open("div",
+                {{"class", "below"}, {"style", TStyle().Height(Design::ChainBottom - belowTop).Css()}});
+    for (const Design::TControlPlace* place : below)
+        WriteControl(markup, *place,
+                     TStyle().At({place->Position.X - column.Left, place->Position.Y - belowTop}),
+                     boyAddress);
+    markup.Close("div").Close("div");
+}
+
 } // namespace
 
 void TPageForm1::WriteMarkup(TMarkup& markup, std::string_view iconAddress, std::string_view boyAddress) {
@@ -96,22 +149,11 @@ void TPageForm1::WriteMarkup(TMarkup& markup, std::string_view iconAddress, std:
                        {{"id", item.Name}, {"class", "menuitem"}, {"role", "menuitem"}, {"tabindex", "-1"}},
                        item.Text);
     markup.Close("div");
-    TPageWindow::OpenClient(markup);
+    TPageWindow::OpenClient(markup, Design::Form1Frame, true);
     // Each column of the chain holds its controls in the layout's order: labels under the boxes, and
     // a sign's ground over a two-digit number of the column before. Tab keeps the layout's order.
-    const auto columns = Design::Form1Columns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const Design::TChainColumn& column = columns[i];
-        const std::string style =
-            TStyle().Place({column.Left, column.Top, column.Width, Design::ChainBottom - column.Top}).Css();
-        markup.Open("div", {{"class", "column"},
-                            {"style", style},
-                            {IsColumnShown(i, IsVisibleAtStart) ? "" : "data-empty", ""}});
-        for (const Design::TControlPlace& place : Design::Form1Layout())
-            if (Design::ColumnOf(place) == i)
-                WriteControl(markup, place, column, boyAddress);
-        markup.Close("div");
-    }
+    for (std::size_t i = 0; i < Design::Form1Columns().size(); ++i)
+        WriteColumn(markup, i, boyAddress);
     TPageWindow::CloseMarkup(markup);
 }
 

@@ -24,7 +24,7 @@ void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std:
                                  std::string_view portraitAddress) {
     const Design::TWindowDesign& design = Design::WindowDesign(which);
     TPageWindow::OpenMarkup(markup, design.Name, design.Caption, design.Frame, iconAddress);
-    TPageWindow::OpenClient(markup);
+    TPageWindow::OpenClient(markup, design.Frame);
     for (const Design::TLabelRow& row : design.Labels) {
         const std::string style =
             TStyle().At(row.Position).Font(row.PixelSize, row.Bold).Colours(row.Colour, row.Background).Css();

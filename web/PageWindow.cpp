@@ -28,7 +28,9 @@ Design::TPoint PlaceOnDesk(const Design::TRect& frame) {
 void TPageWindow::OpenMarkup(TMarkup& markup, std::string_view name, std::string_view caption,
                              const Design::TRect& frame, std::string_view iconAddress, bool shown) {
     const Design::TPoint at = PlaceOnDesk(frame);
-    const std::string style = TStyle().Place({at.X, at.Y, frame.Width, frame.Height}).Css();
+    // The frame's height is what its title bar, menu bar and client take, so that a taller title bar
+    // for a finger makes the window taller, not its client smaller.
+    const std::string style = TStyle().At(at).Width(frame.Width).Css();
     // The window takes the focus when it is activated, as a window does; the close box is for the
     // mouse, and no window of the program tabs to it.
     markup
@@ -45,8 +47,11 @@ void TPageWindow::OpenMarkup(TMarkup& markup, std::string_view name, std::string
         .Close("div");
 }
 
-void TPageWindow::OpenClient(TMarkup& markup) {
-    markup.Open("div", {{"class", "client"}});
+void TPageWindow::OpenClient(TMarkup& markup, const Design::TRect& frame, bool belowMenuBar) {
+    // The frame's border, the title bar, and the menu bar with its line below, as the page's style
+    // draws them at the design's size.
+    const int chrome = 2 + 22 + (belowMenuBar ? 21 : 0);
+    markup.Open("div", {{"class", "client"}, {"style", TStyle().MinHeight(frame.Height - chrome).Css()}});
 }
 
 void TPageWindow::CloseMarkup(TMarkup& markup) {

@@ -16,7 +16,8 @@ public:
     // before OpenClient.
     static void OpenMarkup(TMarkup& markup, std::string_view name, std::string_view caption,
                            const Design::TRect& frame, std::string_view iconAddress, bool shown = false);
-    static void OpenClient(TMarkup& markup);
+    // The client area, as high as the designed frame leaves it, or higher if its content needs.
+    static void OpenClient(TMarkup& markup, const Design::TRect& frame, bool belowMenuBar = false);
     static void CloseMarkup(TMarkup& markup);
 
     // The window the page holds under that name. One that reflows fits a narrow desk by its style.

@@ -44,6 +44,9 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
     document.addEventListener(type, route, true);
   });
   window.addEventListener("resize", route);
+  // A phone's on-screen keyboard narrows the visual viewport only.
+  if (window.visualViewport)
+    window.visualViewport.addEventListener("resize", route);
 
   function start() {
     if (typeof WebAssembly !== "object") {

@@ -54,7 +54,7 @@ test('the prompts in the design\'s widths, their spaces kept', async () => {
   }), promptWidths.map(([name]) => name));
   for (const [[name, designed], [, width, whiteSpace]] of promptWidths.map((row, i) => [row, widths[i]])) {
     assert.ok(width <= designed && width >= 0.85 * designed, `${name}: ${width} px, designed ${designed}`);
-    assert.equal(whiteSpace, 'pre');
+    assert.ok(['pre', 'pre-wrap'].includes(whiteSpace), `${name}: white-space ${whiteSpace}`);
   }
   assert.equal(await page.$eval('#Label10', (label) => label.textContent), 'у  неправильний дріб');
   await closeTrainer(page);
