@@ -1,5 +1,6 @@
-// The page on a phone held landscape: the trainer window scaled to the viewport's width, digit
-// keyboards for the boxes, and a whole exercise by touch.
+// The page on a phone, held upright and landscape: the trainer window fills the width with its
+// chain in rows, digit keyboards for the boxes, targets a finger can hit, and a whole exercise
+// solved by touch.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { closeTrainer, engine, fractionalSum, launch, model, openTrainer, setExercise, windowsInFront } from './trainer-page.mjs';
@@ -8,38 +9,80 @@ let browser;
 before(async () => { browser = await launch(); });
 after(() => browser.close());
 
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const touch = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const phones = [
+  ['held upright', { viewport: { width: 360, height: 740 }, ...touch }],
+  ['held landscape', { viewport: { width: 844, height: 390 }, ...touch }],
+];
 
-test('a phone held landscape: the trainer fits the width, and an exercise is solved by touch', async (t) => {
-  if (!engine.can.touch)
-    return t.skip(`${engine.name}: its driver gives no touch screen`);
-  const page = await openTrainer(browser, phone);
-  const frame = await page.box('#Form1');
-  assert.ok(frame.x >= 0 && frame.x + frame.width <= 844, `the trainer window spans ${frame.x} to ${frame.x + frame.width}`);
-  assert.ok(frame.width > 800, `the trainer window is ${frame.width} wide`);
+// Every visible target's size, whether its window is drawn smaller to fit, and whether the page sees a
+// finger as its pointer.
+function targets(page) {
+  return page.evaluate(() => ({
+    coarse: matchMedia('(pointer: coarse)').matches,
+    sizes: [...document.querySelectorAll('button, input')].filter((target) => target.checkVisibility()).map((target) => {
+      const box = target.getBoundingClientRect();
+      const scaled = Boolean(target.closest('.window')?.style.transform);
+      return { name: target.id || target.dataset.name || target.className, width: box.width, height: box.height, scaled };
+    }),
+  }));
+}
 
-  await setExercise(page, fractionalSum);
-  for (const step of fractionalSum.steps) {
-    for (const [box, text] of Object.entries(step.entries)) {
-      await page.tap(`#${box}`);
-      await page.$eval(`#${box}`, (input) => input.select());
-      await page.keyboard.type(text);
+// A target smaller than 24 x 24 px passes only where a 24-px circle around its centre reaches no other.
+function assertTargetSizes({ coarse, sizes }) {
+  const small = sizes.filter(({ width, height }) => width < 24 || height < 24);
+  if (coarse)
+    assert.deepEqual(small, [], 'targets under 24 px on a touch screen');
+  // A window drawn smaller to fit has no room for them.
+  const bars = sizes.filter(({ name, scaled }) => !scaled && (name === 'close' || /^N\d$/.test(name)));
+  if (coarse)
+    assert.deepEqual(bars.filter(({ height }) => height < 44), [], 'title and menu bar targets under 44 px high on a touch screen');
+}
+
+// The texts' sizes as drawn, in CSS pixels, against their own: nothing is drawn smaller than designed.
+function textScales(page) {
+  return page.$$eval('#Form1 .label, #Form1 .entry, #Form1 .step', (texts) => texts.filter((text) => text.checkVisibility())
+    .map((text) => [text.id, text.getBoundingClientRect().height / text.offsetHeight]).filter(([, scale]) => Math.abs(scale - 1) > 0.01));
+}
+
+for (const [held, phone] of phones) {
+  test(`a phone ${held}: the trainer fills the width, and an exercise is solved by touch`, async (t) => {
+    if (!engine.can.touch)
+      return t.skip(`${engine.name}: its driver gives no touch screen`);
+    const page = await openTrainer(browser, phone);
+    const frame = await page.box('#Form1');
+    const width = phone.viewport.width;
+    assert.ok(Math.abs(frame.x - 8) < 1 && Math.abs(width - frame.x - frame.width - 8) < 1,
+              `the trainer window spans ${frame.x} to ${frame.x + frame.width} in ${width}`);
+
+    await setExercise(page, fractionalSum);
+    for (const step of fractionalSum.steps) {
+      for (const [box, text] of Object.entries(step.entries)) {
+        await page.tap(`#${box}`);
+        await page.$eval(`#${box}`, (input) => input.select());
+        await page.keyboard.type(text);
+      }
+      assertTargetSizes(await targets(page));
+      assert.deepEqual(await textScales(page), []);
+      await page.tap(`#${step.button}`);
     }
-    await page.tap(`#${step.button}`);
-  }
-  assert.equal((await windowsInFront(page))[0], 'Form4');
-  await page.tap('#Form4 button[data-name="Button1"]');
-  assert.equal((await model(page)).elements.Button1.visible, true);
-  await page.tap('#N2');
-  assert.equal((await windowsInFront(page))[0], 'Form5');
-  await page.tap('#Form5 .close');
-  await page.tap('#N3');
-  assert.deepEqual(await windowsInFront(page), []);
-  await closeTrainer(page);
-});
+    assert.equal((await windowsInFront(page))[0], 'Form4');
+    assertTargetSizes(await targets(page));
+    await page.tap('#Form4 button[data-name="Button1"]');
+    assert.equal((await model(page)).elements.Button1.visible, true);
+    await page.tap('#N2');
+    assert.equal((await windowsInFront(page))[0], 'Form5');
+    const author = await page.box('#Form5');
+    assert.ok(author.x >= 0 && author.x + author.width <= width, `Form5 spans ${author.x} to ${author.x + author.width} in ${width}`);
+    await page.tap('#Form5 .close');
+    await page.tap('#N3');
+    assert.deepEqual(await windowsInFront(page), []);
+    await closeTrainer(page);
+  });
+}
 
-// The trainer window scaled to fill the width but for the desk's margins of 8 px, and centred: the
-// fit counts no scroll bar that the unscaled window raised and the scaled one has not.
+// The trainer window fills the width but for the desk's margins of 8 px, and counts no scroll bar that
+// it does not need.
 async function assertFitsWidth(page) {
   const [frame, width] = [await page.box('#Form1'), await page.evaluate(() => document.documentElement.clientWidth)];
   const [left, right] = [frame.x, width - frame.x - frame.width];
@@ -47,7 +90,7 @@ async function assertFitsWidth(page) {
             `the trainer window stands ${left} px from the left and ${right} px from the right in ${width}`);
 }
 
-test('a desktop window narrowed below the trainer\'s width scales it to fit, and back', async () => {
+test('a desktop window narrowed below the trainer\'s width: the window fills it, and is designed again when wide', async () => {
   const page = await openTrainer(browser, { viewport: { width: 700, height: 500 } });
   await assertFitsWidth(page);
   await page.setViewportSize({ width: 900, height: 600 });

@@ -7,7 +7,7 @@ import { chromium } from 'playwright-core';
 export const name = 'chromium';
 
 // What the engine can do beyond the tabs every engine gives.
-export const can = { touch: true, composition: true, openNonUtf8FileNames: true };
+export const can = { touch: true, composition: true, openNonUtf8FileNames: true, setTextSize: true, narrowestViewport: 0 };
 
 export async function launch() {
   const browser = await chromium.launch({
@@ -31,6 +31,13 @@ export async function launch() {
       tab.problemsSeen = async () => tab.problems;
       tab.box = (selector) => tab.locator(selector).boundingBox();
       tab.end = () => context.close();
+      // The browser's text size, as its settings set it: the size of text whose size the page leaves
+      // to the browser, and of the page's rem.
+      tab.setTextSize = async (pixels) => {
+        const session = await context.newCDPSession(tab);
+        await session.send('Page.setFontSizes', { fontSizes: { standard: pixels } });
+        await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      };
       tab.compose = async (text) => {
         const session = await context.newCDPSession(tab);
         await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });

@@ -5,7 +5,7 @@ import { webDriverKeys } from './keys.mjs';
 
 export const name = 'firefox';
 
-export const can = { touch: true, composition: false, openNonUtf8FileNames: true };
+export const can = { touch: true, composition: false, openNonUtf8FileNames: true, narrowestViewport: 0 };
 
 class Tab {
   constructor(context, page) {

@@ -21,7 +21,8 @@ const { Capabilities, WebDriver } = webdriver;
 
 export const name = 'webkit';
 
-export const can = { touch: false, composition: false, openNonUtf8FileNames: false };
+// The MiniBrowser's window keeps its viewport 447 px wide at least.
+export const can = { touch: false, composition: false, openNonUtf8FileNames: false, narrowestViewport: 447 };
 
 // libwebkit2gtk-4.1-0's browser, in the folder of the machine's architecture.
 export const miniBrowser = readdirSync('/usr/lib').map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`).find(existsSync);
@@ -127,7 +128,9 @@ class Tab {
 
   focus(selector) { return this.$eval(selector, (element) => element.focus()); }
 
+  // As Playwright's click, into view first: a pointer clicks only what is on the screen.
   async click(selector, { position } = {}) {
+    await this.$eval(selector, (element) => element.scrollIntoViewIfNeeded());
     const box = await this.box(selector);
     const at = position ?? { x: box.width / 2, y: box.height / 2 };
     await this.mouse.click(Math.round(box.x + at.x), Math.round(box.y + at.y));
