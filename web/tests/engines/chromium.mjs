@@ -6,8 +6,10 @@ import { chromium } from 'playwright-core';
 
 export const name = 'chromium';
 
-// What the engine can do beyond the tabs every engine gives.
-export const can = { touch: true, composition: true, openNonUtf8FileNames: true, setTextSize: true, narrowestViewport: 0 };
+// What the engine can do beyond the tabs every engine gives. The tab emulates a pupil's contrast and
+// forced-colours settings with Playwright's own emulateMedia().
+export const can = { touch: true, composition: true, openNonUtf8FileNames: true, setTextSize: true, narrowestViewport: 0,
+                     emulateMedia: true };
 
 export async function launch() {
   const browser = await chromium.launch({

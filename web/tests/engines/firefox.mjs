@@ -5,7 +5,8 @@ import { webDriverKeys } from './keys.mjs';
 
 export const name = 'firefox';
 
-export const can = { touch: true, composition: false, openNonUtf8FileNames: true, narrowestViewport: 0 };
+// Puppeteer refuses to emulate prefers-contrast and forced-colors in Firefox.
+export const can = { touch: true, composition: false, openNonUtf8FileNames: true, narrowestViewport: 0, emulateMedia: false };
 
 class Tab {
   constructor(context, page) {

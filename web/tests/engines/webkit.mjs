@@ -22,7 +22,8 @@ const { Capabilities, WebDriver } = webdriver;
 export const name = 'webkit';
 
 // The MiniBrowser's window keeps its viewport 447 px wide at least.
-export const can = { touch: false, composition: false, openNonUtf8FileNames: false, narrowestViewport: 447 };
+export const can = { touch: false, composition: false, openNonUtf8FileNames: false, narrowestViewport: 447,
+                     emulateMedia: false };
 
 // libwebkit2gtk-4.1-0's browser, in the folder of the machine's architecture.
 export const miniBrowser = readdirSync('/usr/lib').map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`).find(existsSync);
