@@ -1,9 +1,10 @@
 // The keyboard in the page: the digit filter on typed keys (a paste stays unfiltered), the tab order
-// among the visible boxes and buttons, and a whole exercise solved without the mouse.
+// among the visible boxes and buttons, a whole exercise solved without the mouse, and the way out of
+// every other window and back by Escape and F6.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { closeTrainer, copy, focusedId, fractionalSum, launch, model, openBox, openTrainer, passSteps, reducibleSum,
-         setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
+import { closeTrainer, copy, focusedId, fractionalSum, launch, model, openBox, openTrainer, passStep, passSteps,
+         reducibleSum, reloadTrainer, setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -20,6 +21,7 @@ const keys = [
   ['a space', ' ', ''],
   ['a full stop', '.', ''],
   ['Enter', 'Enter', ''],
+  ['Escape', 'Escape', ''],
   ['a digit', '0', '0'],
   ['another digit', '9', '9'],
   ['a keypad digit', 'Shift+Numpad7', '7'], // the keypad's "7" with Num Lock on
@@ -170,5 +172,141 @@ test('the menu by the keyboard: Alt opens the bar, the arrows move along it, Ent
   assert.equal(await focusedId(page), 'N3');
   await page.keyboard.press('Space');
   assert.deepEqual(await windowsInFront(page), []);
+  await closeTrainer(page);
+});
+
+// The window that holds the focus, or null when the page itself has it.
+function activeWindow(page) {
+  return page.evaluate(() => document.activeElement.closest('.window')?.id ?? null);
+}
+
+// The menu from the keyboard: Alt, Right as often as asked, Enter.
+async function menuByKeys(page, rights) {
+  await page.keyboard.press('Alt');
+  for (let i = 0; i < rights; ++i)
+    await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Enter');
+}
+
+const [step1, step2] = fractionalSum.steps;
+const wrongStep1 = { ...step1, entries: { ...step1.entries, Edit1: '14', Edit2: '6' } }; // 14/6 for 2 1/3
+const wrongStep2 = { ...step2, entries: { ...step2.entries, Edit5: '24' } }; // a common multiple of 3 and 4, not the least
+
+// Each window besides the trainer's, opened as a pupil opens it.
+const otherWindows = [
+  ['Form2, after wrong answers in step 1', 'Form2', (page) => passStep(page, wrongStep1)],
+  ['Form3, after a wrong common denominator in step 2', 'Form3', async (page) => {
+    await passStep(page, step1);
+    await passStep(page, wrongStep2);
+  }],
+  ['Form4, the congratulation', 'Form4', (page) => passSteps(page, fractionalSum)],
+  ['Form5, "Автор" from the menu', 'Form5', (page) => menuByKeys(page, 1)],
+  ['Form6, "Про програму" from the menu', 'Form6', (page) => menuByKeys(page, 0)],
+];
+
+// Escape closes the window as its close box does; F6 goes on to the trainer window, the only other
+// one open, and leaves it open behind.
+const leavingKeys = [['Escape', false], ['F6', true]];
+
+test('every other window is left by the keyboard alone, back into the trainer window as it was', async (t) => {
+  const page = await openTrainer(browser);
+  for (const [name, id, open] of otherWindows) {
+    for (const [key, staysOpen] of leavingKeys) {
+      await t.test(`${name}, by ${key}`, async () => {
+        await setExercise(page, fractionalSum);
+        await open(page);
+        assert.equal(await activeWindow(page), id);
+        const before = await model(page);
+        await page.keyboard.press(key);
+        assert.deepEqual(await windowsInFront(page), staysOpen ? ['Form1', id] : ['Form1']);
+        assert.deepEqual(await model(page), before);
+        assert.equal(await focusedId(page), before.focused ?? 'Form1');
+        await page.keyboard.press('Tab');
+        assert.equal(await activeWindow(page), 'Form1');
+      });
+      await reloadTrainer(page);
+    }
+  }
+  await closeTrainer(page);
+});
+
+test('F6 goes round the open windows in the program\'s order, Shift+F6 back; Escape closes the one it is in', async () => {
+  const page = await openTrainer(browser);
+  await setExercise(page, fractionalSum);
+  await passStep(page, wrongStep1);
+  await page.keyboard.press('F6');
+  await menuByKeys(page, 0);
+  await page.keyboard.press('F6');
+  await menuByKeys(page, 1);
+  assert.deepEqual(await windowsInFront(page), ['Form5', 'Form1', 'Form6', 'Form2']);
+  const { focused } = await model(page);
+
+  // Each window as F6 reaches it: in front, with the focus where it belongs.
+  async function goRound(key) {
+    const reached = [];
+    for (let i = 0; i < 4; ++i) {
+      await page.keyboard.press(key);
+      reached.push([(await windowsInFront(page))[0], await activeWindow(page), await focusedId(page)]);
+    }
+    return reached;
+  }
+  const inForm1 = ['Form1', 'Form1', focused ?? 'Form1'];
+  assert.deepEqual(await goRound('F6'), [['Form6', 'Form6', 'Form6'], inForm1, ['Form2', 'Form2', 'Form2'],
+                                         ['Form5', 'Form5', 'Form5']]);
+  assert.deepEqual(await goRound('Shift+F6'), [['Form2', 'Form2', 'Form2'], inForm1, ['Form6', 'Form6', 'Form6'],
+                                               ['Form5', 'Form5', 'Form5']]);
+
+  await page.keyboard.press('Shift+F6');
+  await page.keyboard.press('Shift+F6');
+  assert.equal(await activeWindow(page), 'Form1');
+  await page.keyboard.press('Escape'); // the trainer window's: no window closes
+  assert.equal((await windowsInFront(page)).length, 4);
+  for (const [closed, left] of [['Form6', ['Form1', 'Form5', 'Form2']], ['Form2', ['Form1', 'Form5']]]) {
+    while (await activeWindow(page) !== closed)
+      await page.keyboard.press('F6');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await windowsInFront(page), left);
+    assert.deepEqual(await focusedId(page), focused ?? 'Form1');
+  }
+  await closeTrainer(page);
+});
+
+test('Escape on the message box dismisses the box alone, with a window left open behind the trainer\'s', async () => {
+  const page = await openTrainer(browser);
+  await menuByKeys(page, 0);
+  await page.keyboard.press('F6');
+  await tabTo(page, 'Button1');
+  await page.keyboard.press('Enter'); // nothing typed: the missing-entry message
+  assert.notEqual(await openBox(page), null);
+  await page.keyboard.press('Escape');
+  assert.equal(await openBox(page), null);
+  assert.deepEqual(await windowsInFront(page), ['Form1', 'Form6']);
+  assert.equal(await focusedId(page), 'Edit1');
+  await closeTrainer(page);
+});
+
+// Firefox then takes the focus to its address bar, as a browser's F6 does.
+test('F6 with the trainer window alone is left to the browser, and moves nothing in the page', async () => {
+  const page = await openTrainer(browser);
+  await page.evaluate(() => addEventListener('keydown', (event) => { window.f6Taken = event.defaultPrevented; }));
+  await page.keyboard.press('F6');
+  assert.equal(await page.evaluate(() => window.f6Taken), false);
+  assert.ok(['Edit1', ''].includes(await focusedId(page)));
+  assert.deepEqual(await windowsInFront(page), ['Form1']);
+  await closeTrainer(page);
+});
+
+test('a click beside the windows leaves the focus to the page; Tab brings it into the window in front', async (t) => {
+  const page = await openTrainer(browser);
+  for (const [name, open, focused] of [['the trainer window', async () => {}, 'Edit1'],
+                                       ['Form5, which has no control', (p) => menuByKeys(p, 1), 'Form5']]) {
+    await t.test(name, async () => {
+      await open(page);
+      await page.mouse.click(640, 600);
+      assert.equal(await activeWindow(page), null);
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedId(page), focused);
+    });
+  }
   await closeTrainer(page);
 });
