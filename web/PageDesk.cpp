@@ -152,6 +152,8 @@ void TPageDesk::FitToWidth(int width) {
     scale = std::clamp(double(room) / Design::Form1Frame.Width, 0.1, 1.0);
     // Zoom, unlike a transform, also scales the room the desk takes, so that nothing sticks out.
     Page::Style(desk, "zoom", std::to_string(scale));
+    // The focus marks keep their width on screen however far the desk is scaled down.
+    desk["style"].call<void>("setProperty", val("--desk-scale"), val(std::to_string(scale)));
     const double left = std::max<double>(DeskMargin, (width - Design::Form1Frame.Width * scale) / 2);
     Page::Style(desk, "left", std::to_string(left / scale) + "px");
     Page::Style(desk, "top", std::to_string(DeskMargin / scale) + "px");

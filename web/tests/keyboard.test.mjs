@@ -1,14 +1,23 @@
 // The keyboard in the page: the digit filter on typed keys (a paste stays unfiltered), the tab order
-// among the visible boxes and buttons, a whole exercise solved without the mouse, and the way out of
-// every other window and back by Escape and F6.
+// among the visible boxes and buttons, a whole exercise solved without the mouse, the way out of
+// every other window and back by Escape and F6, and the focus marked where a pupil sees it.
 import assert from 'node:assert/strict';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { closeTrainer, copy, focusedId, fractionalSum, launch, model, openBox, openTrainer, passStep, passSteps,
          reducibleSum, reloadTrainer, setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(() => browser.close());
+let browser, shots;
+before(async () => {
+  browser = await launch();
+  shots = await mkdtemp(join(tmpdir(), 'trainer-keyboard-'));
+});
+after(async () => {
+  await browser.close();
+  await rm(shots, { recursive: true });
+});
 
 async function boxText(page, box) {
   return page.$eval(`#${box}`, (input) => input.value);
@@ -307,6 +316,138 @@ test('a click beside the windows leaves the focus to the page; Tab brings it int
       await page.keyboard.press('Tab');
       assert.equal(await focusedId(page), focused);
     });
+  }
+  await closeTrainer(page);
+});
+
+// The screen's pixels in a rectangle of the viewport, as rows of [r, g, b]: the page reads them from a
+// screenshot of itself, which every engine's adapter takes.
+async function screenPixels(page, area) {
+  const file = join(shots, 'screen.png');
+  await page.screenshot({ path: file });
+  const png = `data:image/png;base64,${(await readFile(file)).toString('base64')}`;
+  return page.evaluate(async ({ png, left, top, width, height }) => {
+    const image = new Image();
+    image.src = png;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [image.naturalWidth, image.naturalHeight];
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(left, top, width, height);
+    return Array.from({ length: height }, (_, y) => Array.from({ length: width }, (_, x) =>
+      [...data.subarray(4 * (y * width + x), 4 * (y * width + x) + 3)]));
+  }, { png, ...area });
+}
+
+function luminance(rgb) {
+  const [r, g, b] = rgb.map((c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4));
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+function contrast(a, b) {
+  const [lighter, darker] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+const inColour = (pixel, colour) => pixel.every((c, i) => Math.abs(c - colour[i]) <= 24);
+
+// The focus ring as drawn round the focused control: on each side, the outermost run of pixels in
+// the ring's colour across the side's middle, within 4 px inside the control's edge and 8 px outside
+// it; the pixels either side of that run; and whether the ring goes unbroken along the whole side,
+// from corner to corner.
+async function focusRing(page) {
+  const { colour, background } = await page.evaluate(() => {
+    const focused = document.activeElement;
+    focused.dataset.focusRing = ''; // for the adapter's box, drawn as each engine scales it
+    const style = getComputedStyle(focused);
+    const rgb = (text) => text.match(/[\d.]+/g).slice(0, 3).map(Number);
+    return { colour: rgb(style.outlineColor), background: rgb(style.backgroundColor) };
+  });
+  const box = await page.box('[data-focus-ring]');
+  const margin = 8;
+  const area = { left: Math.floor(box.x) - margin, top: Math.floor(box.y) - margin };
+  [area.width, area.height] = [Math.ceil(box.x + box.width) + margin - area.left,
+                               Math.ceil(box.y + box.height) + margin - area.top];
+  const pixels = await screenPixels(page, area);
+  const [left, top] = [Math.round(box.x) - area.left, Math.round(box.y) - area.top];
+  const [right, bottom] = [Math.round(box.x + box.width) - area.left - 1, Math.round(box.y + box.height) - area.top - 1];
+  const [middleX, middleY] = [Math.round((left + right) / 2), Math.round((top + bottom) / 2)];
+  const range = (from, to) => Array.from({ length: Math.abs(to - from) + 1 }, (_, i) => from + Math.sign(to - from) * i);
+  // Each side: the pixel at a distance out from the edge (negative inwards) across its middle; the
+  // pixel at a distance out from it and a place along it; and the places along it, corner to
+  // corner, of a ring at a distance.
+  const horizontal = (d) => range(left - d, right + d);
+  const vertical = (d) => range(top - d, bottom + d);
+  const sides = {
+    top: [(d) => pixels[top - d][middleX], (d, x) => pixels[top - d][x], horizontal],
+    bottom: [(d) => pixels[bottom + d][middleX], (d, x) => pixels[bottom + d][x], horizontal],
+    left: [(d) => pixels[middleY][left - d], (d, y) => pixels[y][left - d], vertical],
+    right: [(d) => pixels[middleY][right + d], (d, y) => pixels[y][right + d], vertical],
+  };
+  const ring = { colour, background, sides: {} };
+  for (const [name, [across, along, span]] of Object.entries(sides)) {
+    const line = range(-4, margin - 1).map(across);
+    let run = null;
+    for (let i = 0; i < line.length; ++i) {
+      if (!inColour(line[i], colour) || (i > 0 && inColour(line[i - 1], colour)))
+        continue;
+      let end = i;
+      while (end < line.length && inColour(line[end], colour))
+        ++end;
+      run = { from: i, to: end };
+    }
+    if (!run) {
+      ring.sides[name] = null;
+      continue;
+    }
+    const middle = Math.floor((run.from + run.to - 1) / 2) - 4;
+    ring.sides[name] = { width: run.to - run.from, inside: line[run.from - 1], outside: line[run.to],
+                         unbroken: span(middle).every((at) => inColour(along(middle, at), colour)) };
+  }
+  return ring;
+}
+
+// The controls a pupil reaches by the keyboard, each kind once, with those that stand closest to
+// another: a multiplier's box touches the corner of the box below it.
+const focusedControls = [
+  ['a box', async () => {}],
+  ['the box under a multiplier\'s', async (page) => {
+    await passStep(page, step1);
+    await tabTo(page, 'Edit7');
+  }],
+  ['a multiplier\'s box', async (page) => {
+    await passStep(page, step1);
+    await tabTo(page, 'Edit9');
+  }],
+  ['a step button', (page) => tabTo(page, 'Button1')],
+  ['a menu item', (page) => page.keyboard.press('Alt')],
+  ['"Так"', (page) => passSteps(page, fractionalSum)],
+  ['the message box\'s "OK"', async (page) => {
+    await tabTo(page, 'Button1');
+    await page.keyboard.press('Enter');
+  }],
+  ['a box on the desk scaled down to a narrow viewport', (page) => page.setViewportSize({ width: 640, height: 720 })],
+];
+
+test('the focus is marked by a ring at least 2 px wide, standing out from the control and from what is round it', async (t) => {
+  const page = await openTrainer(browser);
+  for (const [name, reach] of focusedControls) {
+    await t.test(name, async () => {
+      await setExercise(page, fractionalSum);
+      await reach(page);
+      const { colour, background, sides } = await focusRing(page);
+      assert.ok(contrast(colour, background) >= 3, `the ring ${colour} on the control's ${background}`);
+      for (const [side, ring] of Object.entries(sides)) {
+        assert.ok(ring, `no ring at the ${side}`);
+        const { width, inside, outside, unbroken } = ring;
+        assert.ok(width >= 2, `the ring is ${width} px wide at the ${side}`);
+        for (const [hand, pixel] of [['inside', inside], ['outside', outside]])
+          assert.ok(contrast(colour, pixel) >= 3, `the ring ${colour} against ${pixel} ${hand} it at the ${side}`);
+        assert.ok(unbroken, `the ring is hidden in part along the ${side}`);
+      }
+    });
+    await reloadTrainer(page);
   }
   await closeTrainer(page);
 });
