@@ -130,16 +130,35 @@ void TPageApplication::CloseBoxClick(TDeskWindow& window) {
         desk->Activate(*form1);
 }
 
+// The keys of the page's window manager come first: Tab among the active window's controls;
+// Escape, which closes the secondary window that holds the focus as its close box does, since the
+// browser keeps a desktop's Alt+F4 to itself; and F6, which goes on to the next open window. A box
+// open above the windows keeps the browser's own Escape, which dismisses it, and its F6.
 void TPageApplication::KeyDown(const val& event) {
     const std::string key = Page::String(event["key"]);
     altAlone = key == "Alt";
-    if (key == "Tab" && !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() &&
-        !event["metaKey"].as<bool>()) {
+    const bool plain =
+        !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() && !event["metaKey"].as<bool>();
+    if (key == "Tab" && plain) {
         if (boxes->IsOpen())
             event.call<void>("preventDefault"); // the box's one button keeps the focus
         else
             desk->Tab(event);
         return;
+    }
+    if (plain && !boxes->IsOpen()) {
+        if (key == "Escape") {
+            TDeskWindow* window = desk->WindowOf(event["target"]);
+            if (window && window != form1.get()) {
+                event.call<void>("preventDefault");
+                CloseBoxClick(*window);
+                return;
+            }
+        } else if (key == "F6") {
+            if (desk->NextWindow(event["shiftKey"].as<bool>()))
+                event.call<void>("preventDefault");
+            return;
+        }
     }
     if (!form1->MenuKey(event))
         form1->KeyDown(event);

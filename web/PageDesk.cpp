@@ -33,6 +33,11 @@ TDeskWindow* TPageDesk::FrontWindow() const {
     return front;
 }
 
+TDeskWindow* TPageDesk::CurrentWindow() const {
+    TDeskWindow* window = WindowOf(Page::Document()["activeElement"]);
+    return window ? window : FrontWindow();
+}
+
 void TPageDesk::Activate(TDeskWindow& window) {
     window.Window().Raise();
     if (!window.Window().Contains(Page::Document()["activeElement"]))
@@ -68,18 +73,20 @@ void TPageDesk::PointerMove(const val& event) {
 
 // Tab and Shift+Tab go round the active window's visible boxes and buttons in the tab order; a
 // window without any keeps the focus. The page's own order would go on from where a hidden button
-// stood, or leave the window.
+// stood, or leave the window. A focus outside every window, left on the page by a click beside
+// them, comes into the window in front.
 void TPageDesk::Tab(const val& event) {
     event.call<void>("preventDefault");
     const val active = Page::Document()["activeElement"];
-    TDeskWindow* window = WindowOf(active);
-    if (!window)
-        window = FrontWindow();
+    TDeskWindow* window = CurrentWindow();
     if (!window)
         return;
     const std::vector<val> stops = window->TabStops();
-    if (stops.empty())
+    if (stops.empty()) {
+        if (!window->Window().Contains(active))
+            Activate(*window);
         return;
+    }
     const bool backwards = event["shiftKey"].as<bool>();
     const auto current = std::find_if(stops.begin(), stops.end(),
                                       [&](const val& stop) { return stop.strictlyEquals(active); });
@@ -101,4 +108,23 @@ void TPageDesk::FitToViewport() {
     const double width = desk["clientWidth"].as<double>();
     for (TDeskWindow* window : windows)
         window->Window().FitTo(width);
+}
+
+// A window left open behind another, which no Tab reaches, is reached from the keyboard by F6, as
+// a desktop's window list would; the program's order keeps it a round that Shift+F6 retraces.
+bool TPageDesk::NextWindow(bool backwards) {
+    TDeskWindow* current = CurrentWindow();
+    const auto at = std::find(windows.begin(), windows.end(), current);
+    if (at == windows.end())
+        return false;
+    const std::size_t count = windows.size();
+    const auto from = std::size_t(at - windows.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        TDeskWindow* next = windows[(from + (backwards ? count - step : step)) % count];
+        if (next->Window().IsVisible()) {
+            Activate(*next);
+            return true;
+        }
+    }
+    return false;
 }

@@ -17,7 +17,8 @@ public:
 
 // The page's window manager, what a desktop's window system does for the Qt windows: the desk that
 // holds the program's windows, their stacking and activation, dragging by the title bar, Tab among
-// the active window's controls, and the windows fitted to a desk narrower than they are.
+// the active window's controls, F6 from one open window to the next, and the windows fitted to a
+// desk narrower than they are.
 class TPageDesk {
 public:
     explicit TPageDesk(std::vector<TDeskWindow*> windows);
@@ -31,10 +32,15 @@ public:
     void PointerMove(const Page::val& event);
     void PointerUp() { dragged = nullptr; }
     void Tab(const Page::val& event);
+    // F6, or Shift+F6 backwards: the next open window in the program's order activated, as a click
+    // on it would. Answers whether there was another window to go to.
+    bool NextWindow(bool backwards);
     void FitToViewport();
 
 private:
     TDeskWindow* FrontWindow() const;
+    // The window that holds the focus, or else the one in front.
+    TDeskWindow* CurrentWindow() const;
 
     Page::val desk;
     std::vector<TDeskWindow*> windows;

@@ -7,7 +7,7 @@
 
 // One of the five windows besides the trainer window, made from its design: the labels, each an
 // element of its own; Form2's bars; Form3's explanation; Form4's "Так" and "Ні"; Form5's portrait.
-// Closing one by its close box only hides it, with its contents kept.
+// Closing one by its close box, or by Escape, only hides it, with its contents kept.
 class TPageSecondary : public TDeskWindow {
 public:
     static void WriteMarkup(TMarkup& markup, Design::TSecondary which, std::string_view iconAddress,

@@ -114,4 +114,6 @@ void TPageWindow::FitTo(double deskWidth) {
     place.X = std::clamp(place.X, 0, std::max(0, room));
     Page::Style(root, "left", Length(place.X));
     Page::Style(root, "transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : "");
+    // The focus marks keep their width on screen however far the window is drawn smaller.
+    root["style"].call<void>("setProperty", val("--window-scale"), val(std::to_string(scale)));
 }

@@ -1,13 +1,23 @@
 // The keyboard in the page: the digit filter on typed keys (a paste stays unfiltered), the tab order
-// among the visible boxes and buttons, and a whole exercise solved without the mouse.
+// among the visible boxes and buttons, a whole exercise solved without the mouse, the way out of
+// every other window and back by Escape and F6, and the focus marked where a pupil sees it.
 import assert from 'node:assert/strict';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeTrainer, copy, focusedId, fractionalSum, launch, model, openBox, openTrainer, passSteps, reducibleSum,
-         setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
+import { closeTrainer, copy, focusedId, fractionalSum, launch, model, openBox, openTrainer, passStep, passSteps,
+         reducibleSum, reloadTrainer, setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(() => browser.close());
+let browser, shots;
+before(async () => {
+  browser = await launch();
+  shots = await mkdtemp(join(tmpdir(), 'trainer-keyboard-'));
+});
+after(async () => {
+  await browser.close();
+  await rm(shots, { recursive: true });
+});
 
 async function boxText(page, box) {
   return page.$eval(`#${box}`, (input) => input.value);
@@ -20,6 +30,7 @@ const keys = [
   ['a space', ' ', ''],
   ['a full stop', '.', ''],
   ['Enter', 'Enter', ''],
+  ['Escape', 'Escape', ''],
   ['a digit', '0', '0'],
   ['another digit', '9', '9'],
   ['a keypad digit', 'Shift+Numpad7', '7'], // the keypad's "7" with Num Lock on
@@ -170,5 +181,273 @@ test('the menu by the keyboard: Alt opens the bar, the arrows move along it, Ent
   assert.equal(await focusedId(page), 'N3');
   await page.keyboard.press('Space');
   assert.deepEqual(await windowsInFront(page), []);
+  await closeTrainer(page);
+});
+
+// The window that holds the focus, or null when the page itself has it.
+function activeWindow(page) {
+  return page.evaluate(() => document.activeElement.closest('.window')?.id ?? null);
+}
+
+// The menu from the keyboard: Alt, Right as often as asked, Enter.
+async function menuByKeys(page, rights) {
+  await page.keyboard.press('Alt');
+  for (let i = 0; i < rights; ++i)
+    await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Enter');
+}
+
+const [step1, step2] = fractionalSum.steps;
+const wrongStep1 = { ...step1, entries: { ...step1.entries, Edit1: '14', Edit2: '6' } }; // 14/6 for 2 1/3
+const wrongStep2 = { ...step2, entries: { ...step2.entries, Edit5: '24' } }; // a common multiple of 3 and 4, not the least
+
+// Each window besides the trainer's, opened as a pupil opens it.
+const otherWindows = [
+  ['Form2, after wrong answers in step 1', 'Form2', (page) => passStep(page, wrongStep1)],
+  ['Form3, after a wrong common denominator in step 2', 'Form3', async (page) => {
+    await passStep(page, step1);
+    await passStep(page, wrongStep2);
+  }],
+  ['Form4, the congratulation', 'Form4', (page) => passSteps(page, fractionalSum)],
+  ['Form5, "Автор" from the menu', 'Form5', (page) => menuByKeys(page, 1)],
+  ['Form6, "Про програму" from the menu', 'Form6', (page) => menuByKeys(page, 0)],
+];
+
+// Escape closes the window as its close box does; F6 goes on to the trainer window, the only other
+// one open, and leaves it open behind.
+const leavingKeys = [['Escape', false], ['F6', true]];
+
+test('every other window is left by the keyboard alone, back into the trainer window as it was', async (t) => {
+  const page = await openTrainer(browser);
+  for (const [name, id, open] of otherWindows) {
+    for (const [key, staysOpen] of leavingKeys) {
+      await t.test(`${name}, by ${key}`, async () => {
+        await setExercise(page, fractionalSum);
+        await open(page);
+        assert.equal(await activeWindow(page), id);
+        const before = await model(page);
+        await page.keyboard.press(key);
+        assert.deepEqual(await windowsInFront(page), staysOpen ? ['Form1', id] : ['Form1']);
+        assert.deepEqual(await model(page), before);
+        assert.equal(await focusedId(page), before.focused ?? 'Form1');
+        await page.keyboard.press('Tab');
+        assert.equal(await activeWindow(page), 'Form1');
+      });
+      await reloadTrainer(page);
+    }
+  }
+  await closeTrainer(page);
+});
+
+test('F6 goes round the open windows in the program\'s order, Shift+F6 back; Escape closes the one it is in', async () => {
+  const page = await openTrainer(browser);
+  await setExercise(page, fractionalSum);
+  await passStep(page, wrongStep1);
+  await page.keyboard.press('F6');
+  await menuByKeys(page, 0);
+  await page.keyboard.press('F6');
+  await menuByKeys(page, 1);
+  assert.deepEqual(await windowsInFront(page), ['Form5', 'Form1', 'Form6', 'Form2']);
+  const { focused } = await model(page);
+
+  // Each window as F6 reaches it: in front, with the focus where it belongs.
+  async function goRound(key) {
+    const reached = [];
+    for (let i = 0; i < 4; ++i) {
+      await page.keyboard.press(key);
+      reached.push([(await windowsInFront(page))[0], await activeWindow(page), await focusedId(page)]);
+    }
+    return reached;
+  }
+  const inForm1 = ['Form1', 'Form1', focused ?? 'Form1'];
+  assert.deepEqual(await goRound('F6'), [['Form6', 'Form6', 'Form6'], inForm1, ['Form2', 'Form2', 'Form2'],
+                                         ['Form5', 'Form5', 'Form5']]);
+  assert.deepEqual(await goRound('Shift+F6'), [['Form2', 'Form2', 'Form2'], inForm1, ['Form6', 'Form6', 'Form6'],
+                                               ['Form5', 'Form5', 'Form5']]);
+
+  await page.keyboard.press('Shift+F6');
+  await page.keyboard.press('Shift+F6');
+  assert.equal(await activeWindow(page), 'Form1');
+  await page.keyboard.press('Escape'); // the trainer window's: no window closes
+  assert.equal((await windowsInFront(page)).length, 4);
+  for (const [closed, left] of [['Form6', ['Form1', 'Form5', 'Form2']], ['Form2', ['Form1', 'Form5']]]) {
+    while (await activeWindow(page) !== closed)
+      await page.keyboard.press('F6');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await windowsInFront(page), left);
+    assert.deepEqual(await focusedId(page), focused ?? 'Form1');
+  }
+  await closeTrainer(page);
+});
+
+test('Escape on the message box dismisses the box alone, with a window left open behind the trainer\'s', async () => {
+  const page = await openTrainer(browser);
+  await menuByKeys(page, 0);
+  await page.keyboard.press('F6');
+  await tabTo(page, 'Button1');
+  await page.keyboard.press('Enter'); // nothing typed: the missing-entry message
+  assert.notEqual(await openBox(page), null);
+  await page.keyboard.press('Escape');
+  assert.equal(await openBox(page), null);
+  assert.deepEqual(await windowsInFront(page), ['Form1', 'Form6']);
+  assert.equal(await focusedId(page), 'Edit1');
+  await closeTrainer(page);
+});
+
+// Firefox then takes the focus to its address bar, as a browser's F6 does.
+test('F6 with the trainer window alone is left to the browser, and moves nothing in the page', async () => {
+  const page = await openTrainer(browser);
+  await page.evaluate(() => addEventListener('keydown', (event) => { window.f6Taken = event.defaultPrevented; }));
+  await page.keyboard.press('F6');
+  assert.equal(await page.evaluate(() => window.f6Taken), false);
+  assert.ok(['Edit1', ''].includes(await focusedId(page)));
+  assert.deepEqual(await windowsInFront(page), ['Form1']);
+  await closeTrainer(page);
+});
+
+test('a click beside the windows leaves the focus to the page; Tab brings it into the window in front', async (t) => {
+  const page = await openTrainer(browser);
+  for (const [name, open, focused] of [['the trainer window', async () => {}, 'Edit1'],
+                                       ['Form5, which has no control', (p) => menuByKeys(p, 1), 'Form5']]) {
+    await t.test(name, async () => {
+      await open(page);
+      await page.mouse.click(640, 600);
+      assert.equal(await activeWindow(page), null);
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedId(page), focused);
+    });
+  }
+  await closeTrainer(page);
+});
+
+// The screen's pixels in a rectangle of the viewport, as rows of [r, g, b]: the page reads them from a
+// screenshot of itself, which every engine's adapter takes.
+async function screenPixels(page, area) {
+  const file = join(shots, 'screen.png');
+  await page.screenshot({ path: file });
+  const png = `data:image/png;base64,${(await readFile(file)).toString('base64')}`;
+  return page.evaluate(async ({ png, left, top, width, height }) => {
+    const image = new Image();
+    image.src = png;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [image.naturalWidth, image.naturalHeight];
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(left, top, width, height);
+    return Array.from({ length: height }, (_, y) => Array.from({ length: width }, (_, x) =>
+      [...data.subarray(4 * (y * width + x), 4 * (y * width + x) + 3)]));
+  }, { png, ...area });
+}
+
+function luminance(rgb) {
+  const [r, g, b] = rgb.map((c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4));
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+function contrast(a, b) {
+  const [lighter, darker] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+const inColour = (pixel, colour) => pixel.every((c, i) => Math.abs(c - colour[i]) <= 24);
+
+// The focus ring as drawn round the focused control: on each side, the outermost run of pixels in
+// the ring's colour across the side's middle, within 4 px inside the control's edge and 8 px outside
+// it; the pixels either side of that run; and whether the ring goes unbroken along the whole side,
+// from corner to corner.
+async function focusRing(page) {
+  const { colour, background } = await page.evaluate(() => {
+    const focused = document.activeElement;
+    focused.dataset.focusRing = ''; // for the adapter's box, drawn as each engine scales it
+    const style = getComputedStyle(focused);
+    const rgb = (text) => text.match(/[\d.]+/g).slice(0, 3).map(Number);
+    return { colour: rgb(style.outlineColor), background: rgb(style.backgroundColor) };
+  });
+  const box = await page.box('[data-focus-ring]');
+  const margin = 8;
+  const area = { left: Math.floor(box.x) - margin, top: Math.floor(box.y) - margin };
+  [area.width, area.height] = [Math.ceil(box.x + box.width) + margin - area.left,
+                               Math.ceil(box.y + box.height) + margin - area.top];
+  const pixels = await screenPixels(page, area);
+  const [left, top] = [Math.round(box.x) - area.left, Math.round(box.y) - area.top];
+  const [right, bottom] = [Math.round(box.x + box.width) - area.left - 1, Math.round(box.y + box.height) - area.top - 1];
+  const [middleX, middleY] = [Math.round((left + right) / 2), Math.round((top + bottom) / 2)];
+  const range = (from, to) => Array.from({ length: Math.abs(to - from) + 1 }, (_, i) => from + Math.sign(to - from) * i);
+  // Each side: the pixel at a distance out from the edge (negative inwards) across its middle; the
+  // pixel at a distance out from it and a place along it; and the places along it, corner to
+  // corner, of a ring at a distance.
+  const horizontal = (d) => range(left - d, right + d);
+  const vertical = (d) => range(top - d, bottom + d);
+  const sides = {
+    top: [(d) => pixels[top - d][middleX], (d, x) => pixels[top - d][x], horizontal],
+    bottom: [(d) => pixels[bottom + d][middleX], (d, x) => pixels[bottom + d][x], horizontal],
+    left: [(d) => pixels[middleY][left - d], (d, y) => pixels[y][left - d], vertical],
+    right: [(d) => pixels[middleY][right + d], (d, y) => pixels[y][right + d], vertical],
+  };
+  const ring = { colour, background, sides: {} };
+  for (const [name, [across, along, span]] of Object.entries(sides)) {
+    const line = range(-4, margin - 1).map(across);
+    let run = null;
+    for (let i = 0; i < line.length; ++i) {
+      if (!inColour(line[i], colour) || (i > 0 && inColour(line[i - 1], colour)))
+        continue;
+      let end = i;
+      while (end < line.length && inColour(line[end], colour))
+        ++end;
+      run = { from: i, to: end };
+    }
+    if (!run) {
+      ring.sides[name] = null;
+      continue;
+    }
+    const middle = Math.floor((run.from + run.to - 1) / 2) - 4;
+    ring.sides[name] = { width: run.to - run.from, inside: line[run.from - 1], outside: line[run.to],
+                         unbroken: span(middle).every((at) => inColour(along(middle, at), colour)) };
+  }
+  return ring;
+}
+
+// The controls a pupil reaches by the keyboard, each kind once, with those that stand closest to
+// another: a multiplier's box touches the corner of the box below it.
+const focusedControls = [
+  ['a box', async () => {}],
+  ['the box under a multiplier\'s', async (page) => {
+    await passStep(page, step1);
+    await tabTo(page, 'Edit7');
+  }],
+  ['a multiplier\'s box', async (page) => {
+    await passStep(page, step1);
+    await tabTo(page, 'Edit9');
+  }],
+  ['a step button', (page) => tabTo(page, 'Button1')],
+  ['a menu item', (page) => page.keyboard.press('Alt')],
+  ['"Так"', (page) => passSteps(page, fractionalSum)],
+  ['the message box\'s "OK"', async (page) => {
+    await tabTo(page, 'Button1');
+    await page.keyboard.press('Enter');
+  }],
+  ['a box on the desk scaled down to a narrow viewport', (page) => page.setViewportSize({ width: 640, height: 720 })],
+];
+
+test('the focus is marked by a ring at least 2 px wide, standing out from the control and from what is round it', async (t) => {
+  const page = await openTrainer(browser);
+  for (const [name, reach] of focusedControls) {
+    await t.test(name, async () => {
+      await setExercise(page, fractionalSum);
+      await reach(page);
+      const { colour, background, sides } = await focusRing(page);
+      assert.ok(contrast(colour, background) >= 3, `the ring ${colour} on the control's ${background}`);
+      for (const [side, ring] of Object.entries(sides)) {
+        assert.ok(ring, `no ring at the ${side}`);
+        const { width, inside, outside, unbroken } = ring;
+        assert.ok(width >= 2, `the ring is ${width} px wide at the ${side}`);
+        for (const [hand, pixel] of [['inside', inside], ['outside', outside]])
+          assert.ok(contrast(colour, pixel) >= 3, `the ring ${colour} against ${pixel} ${hand} it at the ${side}`);
+        assert.ok(unbroken, `the ring is hidden in part along the ${side}`);
+      }
+    });
+    await reloadTrainer(page);
+  }
   await closeTrainer(page);
 });
