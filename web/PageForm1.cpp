@@ -32,6 +32,15 @@ std::string DescriptionId(const TElementInfo& info) {
     return std::string(info.Name) + "-role";
 }
 
+// What a number stands for, read just before it: a reading cursor speaks no description. It stands
+// beside the label, whose whole text the presenter replaces.
+void WriteRoleText(TMarkup& markup, const TElementInfo& info, std::string_view role) {
+    markup.Element(
+        "span",
+        {{"id", DescriptionId(info)}, {"class", "assistive"}, {info.VisibleAtStart ? "" : "hidden", ""}},
+        role);
+}
+
 void WriteControl(TMarkup& markup, const Design::TControlPlace& place, std::string_view boyAddress) {
     const TElementInfo& info = Info(place.Element);
     const Design::TControlStyle& style = *place.Style;
@@ -44,6 +53,8 @@ void WriteControl(TMarkup& markup, const Design::TControlPlace& place, std::stri
     const std::string_view name = label || place.Accessible.empty() ? std::string_view() : "aria-label";
     const std::string_view hidden = info.VisibleAtStart ? std::string_view() : "hidden";
     const bool box = info.Kind == TElementKind::EntryBox;
+    if (!description.empty())
+        WriteRoleText(markup, info, place.Accessible);
     markup.Open(Tag(info.Kind), {{"id", info.Name},
                                  {"class", CssClass(info.Kind)},
                                  {"style", css.Css()},
@@ -56,18 +67,16 @@ void WriteControl(TMarkup& markup, const Design::TControlPlace& place, std::stri
                                  {box ? "autocomplete" : "", "off"},
                                  {box ? "spellcheck" : "", "false"}});
     if (info.Kind == TElementKind::Picture)
-        markup.Open("img",
-                    {{"alt", ""}, {"src", boyAddress}, {"style", TStyle().Size(Design::BoySize).Css()}});
+        markup.Element("span", {{"style", TStyle().Size(Design::BoySize).Drawing(boyAddress).Css()}});
     if (!box)
         markup.Text(info.StartText).Close(Tag(info.Kind));
-    if (!description.empty())
-        markup.Element("span", {{"id", description}, {"hidden", ""}}, place.Accessible);
 }
 
 } // namespace
 
 void TPageForm1::WriteMarkup(TMarkup& markup, std::string_view iconAddress, std::string_view boyAddress) {
-    TPageWindow::OpenMarkup(markup, "Form1", Design::Form1Caption, Design::Form1Frame, iconAddress, true);
+    TPageWindow::OpenMarkup(markup, "Form1", Design::Form1Caption, Design::Form1Frame, iconAddress, true,
+                            {.HeadingLevel = 1});
     markup.Open("div", {{"class", "menubar"}, {"role", "menubar"}});
     for (const Design::TMenuItem& item : Design::Form1Menu())
         markup.Element("button",
