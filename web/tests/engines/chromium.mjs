@@ -7,7 +7,8 @@ import { chromium } from 'playwright-core';
 export const name = 'chromium';
 
 // What the engine can do beyond the tabs every engine gives.
-export const can = { touch: true, composition: true, openNonUtf8FileNames: true };
+// Its tab, Playwright's page, emulates more contrast and forced colours (emulateMedia).
+export const can = { touch: true, composition: true, openNonUtf8FileNames: true, emulateMedia: true };
 
 export async function launch() {
   const browser = await chromium.launch({

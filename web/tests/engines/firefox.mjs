@@ -5,7 +5,8 @@ import { webDriverKeys } from './keys.mjs';
 
 export const name = 'firefox';
 
-export const can = { touch: true, composition: false, openNonUtf8FileNames: true };
+// Puppeteer emulates media features over the DevTools protocol only, which Firefox does not speak.
+export const can = { touch: true, composition: false, openNonUtf8FileNames: true, emulateMedia: false };
 
 class Tab {
   constructor(context, page) {

@@ -21,7 +21,8 @@ const { Capabilities, WebDriver } = webdriver;
 
 export const name = 'webkit';
 
-export const can = { touch: false, composition: false, openNonUtf8FileNames: false };
+// WebDriver has no command that emulates a media feature.
+export const can = { touch: false, composition: false, openNonUtf8FileNames: false, emulateMedia: false };
 
 // libwebkit2gtk-4.1-0's browser, in the folder of the machine's architecture.
 export const miniBrowser = readdirSync('/usr/lib').map((folder) => `/usr/lib/${folder}/webkit2gtk-4.1/MiniBrowser`).find(existsSync);
