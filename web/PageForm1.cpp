@@ -28,17 +28,13 @@ std::string_view CssClass(TElementKind kind) {
     }
 }
 
-std::string DescriptionId(const TElementInfo& info) {
-    return std::string(info.Name) + "-role";
-}
-
-// What a number stands for, read just before it: a reading cursor speaks no description. It stands
-// beside the label, whose whole text the presenter replaces.
+// What a number stands for, read just before it: a reading cursor speaks no description, and Orca,
+// which does, would say it twice if it were one. It stands beside the label, whose whole text the
+// presenter replaces.
 void WriteRoleText(TMarkup& markup, const TElementInfo& info, std::string_view role) {
-    markup.Element(
-        "span",
-        {{"id", DescriptionId(info)}, {"class", "assistive"}, {info.VisibleAtStart ? "" : "hidden", ""}},
-        role);
+    const std::string id = std::string(info.Name) + "-role";
+    markup.Element("span", {{"id", id}, {"class", "assistive"}, {info.VisibleAtStart ? "" : "hidden", ""}},
+                   role);
 }
 
 void WriteControl(TMarkup& markup, const Design::TControlPlace& place, std::string_view boyAddress) {
@@ -49,18 +45,16 @@ void WriteControl(TMarkup& markup, const Design::TControlPlace& place, std::stri
     if (!style.Size.IsEmpty())
         css.Size(style.Size);
     const bool label = IsLabel(info.Kind);
-    const std::string description = label && !place.Accessible.empty() ? DescriptionId(info) : std::string();
     const std::string_view name = label || place.Accessible.empty() ? std::string_view() : "aria-label";
     const std::string_view hidden = info.VisibleAtStart ? std::string_view() : "hidden";
     const bool box = info.Kind == TElementKind::EntryBox;
-    if (!description.empty())
+    if (label && !place.Accessible.empty())
         WriteRoleText(markup, info, place.Accessible);
     markup.Open(Tag(info.Kind), {{"id", info.Name},
                                  {"class", CssClass(info.Kind)},
                                  {"style", css.Css()},
                                  {hidden, ""},
                                  {name, place.Accessible},
-                                 {description.empty() ? "" : "aria-describedby", description},
                                  // A phone brings up its digit keyboard.
                                  {box ? "type" : "", "text"},
                                  {box ? "inputmode" : "", "numeric"},

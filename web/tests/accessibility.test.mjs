@@ -222,15 +222,17 @@ describe('what a screen reader is told', () => {
     const roles = await page.evaluate(() => ['Label1', 'Label2', 'Label3', 'Label7', 'Label6', 'Label5'].map((name) => {
       const label = document.getElementById(name);
       const role = label.previousElementSibling;
-      return [name, role.classList.contains('assistive') && !role.hidden ? role.textContent : null, label.textContent];
+      // Orca would say a description after the number, a second time.
+      return [name, role.classList.contains('assistive') && !role.hidden ? role.textContent : null, label.textContent,
+              label.hasAttribute('aria-describedby')];
     }));
     assert.deepEqual(roles, [
-      ['Label1', 'Ціла частина першого мішаного числа', '2'],
-      ['Label2', 'Чисельник першого мішаного числа', '1'],
-      ['Label3', 'Знаменник першого мішаного числа', '3'],
-      ['Label7', 'Ціла частина другого мішаного числа', '1'],
-      ['Label6', 'Чисельник другого мішаного числа', '1'],
-      ['Label5', 'Знаменник другого мішаного числа', '4'],
+      ['Label1', 'Ціла частина першого мішаного числа', '2', false],
+      ['Label2', 'Чисельник першого мішаного числа', '1', false],
+      ['Label3', 'Знаменник першого мішаного числа', '3', false],
+      ['Label7', 'Ціла частина другого мішаного числа', '1', false],
+      ['Label6', 'Чисельник другого мішаного числа', '1', false],
+      ['Label5', 'Знаменник другого мішаного числа', '4', false],
     ]);
     await closeTrainer(page);
   });
