@@ -123,13 +123,18 @@ TStyle& TStyle::Colours(const Design::TColour& text, const Design::TColour& grou
     return *this;
 }
 
+TStyle& TStyle::Drawing(std::string_view address) {
+    return Add("display", "block")
+        .Add("background", "url(" + std::string(address) + ") 0 0 / 100% 100% no-repeat");
+}
+
 std::string SvgAddress(std::string_view svg) {
     std::string address = "data:image/svg+xml,";
     for (char c : svg) {
         const auto byte = static_cast<unsigned char>(c);
         const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                           (byte >= '0' && byte <= '9') || byte == ' ' || byte == '-' || byte == '.' ||
-                           byte == '/' || byte == '=' || byte == ':';
+                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '/' ||
+                           byte == '=' || byte == ':';
         if (plain) {
             address += c;
         } else {

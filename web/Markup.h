@@ -42,6 +42,10 @@ public:
     TStyle& PaddingTop(int padding);
     TStyle& Font(int pixelSize, bool bold);
     TStyle& Colours(const Design::TColour& text, const Design::TColour& ground);
+    // A picture that is only shown, drawn as the element's ground over its whole size. An <img> of a
+    // data address would look the same, but the Nu HTML checker cannot read such an address and
+    // reports every one as blocked by the page's policy, which lets data: pictures in.
+    TStyle& Drawing(std::string_view address);
     const std::string& Css() const { return css; }
 
 private:
@@ -55,5 +59,6 @@ private:
 std::string Length(int pixels);
 std::string Css(const Design::TRgb& rgb);
 
-// A data address for an SVG drawing, so that the page loads no file.
+// A data address for an SVG drawing, so that the page loads no file. Everything but letters, digits
+// and the few marks an address may hold bare is escaped: a space, too, which HTML forbids in one.
 std::string SvgAddress(std::string_view svg);

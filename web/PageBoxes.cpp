@@ -5,12 +5,21 @@ using Page::val;
 namespace {
 
 void WriteBox(TMarkup& markup, std::string_view id, bool error) {
-    markup.Open("dialog", {{"id", id}, {"class", "messagebox"}})
-        .Element("div", {{"class", "caption"}})
+    const std::string caption = std::string(id) + "-caption";
+    const std::string text = std::string(id) + "-text";
+    // Orca, in Chromium, speaks nothing of a native dialog that opens, named or not; an alert dialog
+    // it reads out with its name and its description.
+    markup
+        .Open("dialog", {{"id", id},
+                         {"class", "messagebox"},
+                         {"role", "alertdialog"},
+                         {"aria-labelledby", caption},
+                         {"aria-describedby", text}})
+        .Element("div", {{"id", caption}, {"class", "caption"}})
         .Open("div", {{"class", "content"}});
     if (error)
         markup.Element("span", {{"class", "erroricon"}, {"aria-hidden", "true"}}, "\u2716");
-    markup.Element("div", {{"class", "text"}})
+    markup.Element("div", {{"id", text}, {"class", "text"}})
         .Close("div")
         .Element("button", {{"class", "ok"}}, "OK")
         .Close("dialog");

@@ -28,8 +28,13 @@ std::string_view CssClass(TElementKind kind) {
     }
 }
 
-std::string DescriptionId(const TElementInfo& info) {
-    return std::string(info.Name) + "-role";
+// What a number stands for, read just before it: a reading cursor speaks no description, and Orca,
+// which does, would say it twice if it were one. It stands beside the label, whose whole text the
+// presenter replaces.
+void WriteRoleText(TMarkup& markup, const TElementInfo& info, std::string_view role) {
+    const std::string id = std::string(info.Name) + "-role";
+    markup.Element("span", {{"id", id}, {"class", "assistive"}, {info.VisibleAtStart ? "" : "hidden", ""}},
+                   role);
 }
 
 // A control with its place given as `css`.
@@ -41,28 +46,25 @@ void WriteControl(TMarkup& markup, const Design::TControlPlace& place, TStyle cs
     if (!style.Size.IsEmpty())
         css.Size(style.Size);
     const bool label = IsLabel(info.Kind);
-    const std::string description = label && !place.Accessible.empty() ? DescriptionId(info) : std::string();
     const std::string_view name = label || place.Accessible.empty() ? std::string_view() : "aria-label";
     const std::string_view hidden = info.VisibleAtStart ? std::string_view() : "hidden";
     const bool box = info.Kind == TElementKind::EntryBox;
+    if (label && !place.Accessible.empty())
+        WriteRoleText(markup, info, place.Accessible);
     markup.Open(Tag(info.Kind), {{"id", info.Name},
                                  {"class", CssClass(info.Kind)},
                                  {"style", css.Css()},
                                  {hidden, ""},
                                  {name, place.Accessible},
-                                 {description.empty() ? "" : "aria-describedby", description},
                                  // A phone brings up its digit keyboard.
                                  {box ? "type" : "", "text"},
                                  {box ? "inputmode" : "", "numeric"},
                                  {box ? "autocomplete" : "", "off"},
                                  {box ? "spellcheck" : "", "false"}});
     if (info.Kind == TElementKind::Picture)
-        markup.Open("img",
-                    {{"alt", ""}, {"src", boyAddress}, {"style", TStyle().Size(Design::BoySize).Css()}});
+        markup.Element("span", {{"style", TStyle().Size(Design::BoySize).Drawing(boyAddress).Css()}});
     if (!box)
         markup.Text(info.StartText).Close(Tag(info.Kind));
-    if (!description.empty())
-        markup.Element("span", {{"id", description}, {"hidden", ""}}, place.Accessible);
 }
 
 const Design::TControlPlace& PlaceOf(TElement element) {
@@ -142,7 +144,8 @@ void WriteColumn(TMarkup& markup, std::size_t index, std::string_view boyAddress
 } // namespace
 
 void TPageForm1::WriteMarkup(TMarkup& markup, std::string_view iconAddress, std::string_view boyAddress) {
-    TPageWindow::OpenMarkup(markup, "Form1", Design::Form1Caption, Design::Form1Frame, iconAddress, true);
+    TPageWindow::OpenMarkup(markup, "Form1", Design::Form1Caption, Design::Form1Frame, iconAddress, true,
+                            {.HeadingLevel = 1});
     markup.Open("div", {{"class", "menubar"}, {"role", "menubar"}});
     for (const Design::TMenuItem& item : Design::Form1Menu())
         markup.Element("button",

@@ -7,13 +7,14 @@
 
 std::string PageMarkup() {
     TMarkup markup;
-    markup.Open("div", {{"id", "desk"}});
+    // The windows are the page's content; the boxes open over it.
+    markup.Open("main", {{"id", "desk"}});
     TPageForm1::WriteMarkup(markup, SvgAddress(Form1IconSvg), SvgAddress(BoySvg));
     const std::string applicationIcon = SvgAddress(FractionIconSvg);
     const std::string portrait = SvgAddress(AuthorSvg);
     for (Design::TSecondary which : Design::SecondaryWindows)
         TPageSecondary::WriteMarkup(markup, which, applicationIcon, portrait);
-    markup.Close("div");
+    markup.Close("main");
     TPageBoxes::WriteMarkup(markup);
     return markup.Html();
 }

@@ -23,15 +23,21 @@ std::string GrowingSize(Design::TSize size) {
     return "width:" + Length(size.Width) + ";min-height:" + Length(size.Height) + ";";
 }
 
+std::string IdIn(const Design::TWindowDesign& design, std::string_view part) {
+    return std::string(design.Name) + "-" + std::string(part);
+}
+
 // The explanation drawn as text: green bold on white, in a green frame two pixels in from the
-// picture's edges, the example lines centred below it.
-void WriteLcmExplanation(TMarkup& markup) {
+// picture's edges, the example lines centred below it. A screen reader hears the example as it is
+// read aloud: the lines alone would be read as digits and dots.
+void WriteLcmExplanation(TMarkup& markup, std::string_view explanationId) {
     const std::string style =
         GrowingSize(Design::LcmPictureSize) +
         TStyle().Font(Design::LcmFontSize, true).Colours(Design::Green, Design::TRgb{255, 255, 255}).Css();
-    markup.Open("div", {{"class", "lcm"}, {"style", style}}).Element("p", {}, Design::LcmExplanation);
+    markup.Open("div", {{"class", "lcm"}, {"style", style}})
+        .Element("p", {{"id", explanationId}}, Design::LcmExplanation);
     for (std::string_view line : Design::LcmExample)
-        markup.Element("p", {{"class", "example"}}, line);
+        markup.Element("p", {{"class", "example"}, {"aria-hidden", "true"}}, line);
     markup.Close("div");
 }
 
@@ -40,20 +46,52 @@ void WriteLcmExplanation(TMarkup& markup) {
 void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std::string_view iconAddress,
                                  std::string_view portraitAddress) {
     const Design::TWindowDesign& design = Design::WindowDesign(which);
-    TPageWindow::OpenMarkup(markup, design.Name, design.Caption, design.Frame, iconAddress);
+    // The window's description is Design::WindowDescription's, part by part: a dialog's message is
+    // its labels; a worked example is spoken as one text, but for Form3's explanation, which is on
+    // screen as it is spoken.
+    const std::string explanationId = IdIn(design, "explanation");
+    std::vector<std::pair<std::string, std::string_view>> spoken; // written below the window's contents
+    std::string describedBy;
+    const auto describe = [&](const std::string& id) {
+        describedBy += (describedBy.empty() ? "" : " ") + id;
+    };
+    for (std::string_view part : design.Spoken) {
+        if (which == Design::TSecondary::Form3 && part == Design::LcmExplanation) {
+            describe(explanationId);
+        } else {
+            spoken.emplace_back(IdIn(design, "spoken" + std::to_string(spoken.size() + 1)), part);
+            describe(spoken.back().first);
+        }
+    }
+    if (design.Dialog)
+        for (const Design::TLabelRow& row : design.Labels)
+            describe(IdIn(design, row.Name));
+    const TWindowSpeech speech{.Dialog = design.Dialog, .DescribedBy = describedBy};
+
+    TPageWindow::OpenMarkup(markup, design.Name, design.Caption, design.Frame, iconAddress, false, speech);
     TPageWindow::OpenClient(markup, design.Frame);
     OpenSheet(markup, design.Frame);
     for (const Design::TLabelRow& row : design.Labels) {
         const std::string style =
             SheetPlace(row.Position) +
             TStyle().Font(row.PixelSize, row.Bold).Colours(row.Colour, row.Background).Css();
-        markup.Element("span", {{"class", "label"}, {"data-name", row.Name}, {"style", style}}, row.Text);
+        // Form2's first label is its heading; the others are its example's loose digits and formula.
+        const bool example = !spoken.empty() && &row != &design.Labels.front();
+        markup.Element("span",
+                       {{"id", IdIn(design, row.Name)},
+                        {"class", "label"},
+                        {"data-name", row.Name},
+                        {example ? "aria-hidden" : "", "true"},
+                        {"style", style}},
+                       row.Text);
     }
+    // The bars are the example's fraction bars and equals signs, empty boxes to a screen reader.
     for (const Design::TBlock& bar : design.Bars) {
         const std::string style =
             SheetPlace({bar.Place.Left, bar.Place.Top}) +
             TStyle().Size({bar.Place.Width, bar.Place.Height}).Colours({}, Design::Green).Css();
-        markup.Element("div", {{"class", "bar"}, {"data-name", bar.Name}, {"style", style}});
+        markup.Element(
+            "div", {{"class", "bar"}, {"data-name", bar.Name}, {"aria-hidden", "true"}, {"style", style}});
     }
     for (const Design::TButtonRow& row : design.Buttons) {
         const std::string style = SheetPlace(row.Position) + TStyle().Size(row.Size).Css();
@@ -69,15 +107,16 @@ void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std:
                             {"data-name", design.Picture->Name},
                             {"style", SheetPlace({place.Left, place.Top}) + sized}});
         if (which == Design::TSecondary::Form3)
-            WriteLcmExplanation(markup);
+            WriteLcmExplanation(markup, explanationId);
         else // the portrait, drawn at natural size from the control's corner and cut at its edges
-            markup.Open("img", {{"alt", ""},
-                                {"src", portraitAddress},
-                                {"style", TStyle().Size(Design::PortraitSize).Css()}});
+            markup.Element("span",
+                           {{"style", TStyle().Size(Design::PortraitSize).Drawing(portraitAddress).Css()}});
         markup.Close("div");
     }
-    markup.Close("div");
-    TPageWindow::CloseMarkup(markup);
+    markup.Close("div"); // the sheet
+    for (const auto& [id, text] : spoken)
+        markup.Element("p", {{"id", id}, {"class", "assistive"}}, text);
+    TPageWindow::CloseMarkup(markup, speech);
 }
 
 TPageSecondary::TPageSecondary(Design::TSecondary which)

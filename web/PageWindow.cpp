@@ -26,23 +26,31 @@ Design::TPoint PlaceOnDesk(const Design::TRect& frame) {
 } // namespace
 
 void TPageWindow::OpenMarkup(TMarkup& markup, std::string_view name, std::string_view caption,
-                             const Design::TRect& frame, std::string_view iconAddress, bool shown) {
+                             const Design::TRect& frame, std::string_view iconAddress, bool shown,
+                             const TWindowSpeech& speech) {
     const Design::TPoint at = PlaceOnDesk(frame);
     // The frame's height is what its title bar, menu bar and client take, so that a taller title bar
     // for a finger makes the window taller, not its client smaller.
     const std::string style = TStyle().At(at).Width(frame.Width).Css();
+    const std::string captionId = std::string(name) + "-caption";
+    // An empty heading would be announced as a heading with nothing in it.
+    const std::string heading =
+        speech.Dialog ? std::string("span") : "h" + std::to_string(std::clamp(speech.HeadingLevel, 1, 6));
     // The window takes the focus when it is activated, as a window does; the close box is for the
     // mouse, and no window of the program tabs to it.
     markup
-        .Open("section", {{"id", name},
-                          {"class", "window"},
-                          {"aria-label", caption},
-                          {"tabindex", "-1"},
-                          {shown ? "" : "hidden", ""},
-                          {"style", style}})
+        .Open(speech.Dialog ? "div" : "section",
+              {{"id", name},
+               {"class", "window"},
+               {speech.Dialog ? "role" : "", "alertdialog"},
+               {speech.Dialog ? "" : "aria-labelledby", captionId},
+               {speech.DescribedBy.empty() ? "" : "aria-describedby", speech.DescribedBy},
+               {"tabindex", "-1"},
+               {shown ? "" : "hidden", ""},
+               {"style", style}})
         .Open("div", {{"class", "titlebar"}})
-        .Open("img", {{"class", "icon"}, {"alt", ""}, {"src", iconAddress}})
-        .Element("span", {{"class", "caption"}}, caption)
+        .Element("span", {{"class", "icon"}, {"style", TStyle().Drawing(iconAddress).Css()}})
+        .Element(heading, {{"id", captionId}, {"class", "caption"}}, caption)
         .Element("button", {{"class", "close"}, {"tabindex", "-1"}, {"aria-label", "Закрити"}}, "\u00d7")
         .Close("div");
 }
@@ -54,8 +62,8 @@ void TPageWindow::OpenClient(TMarkup& markup, const Design::TRect& frame, bool b
     markup.Open("div", {{"class", "client"}, {"style", TStyle().MinHeight(frame.Height - chrome).Css()}});
 }
 
-void TPageWindow::CloseMarkup(TMarkup& markup) {
-    markup.Close("div").Close("section");
+void TPageWindow::CloseMarkup(TMarkup& markup, const TWindowSpeech& speech) {
+    markup.Close("div").Close(speech.Dialog ? "div" : "section");
 }
 
 TPageWindow::TPageWindow(std::string_view name, const Design::TRect& frame, TNarrowDesk onNarrowDesk)

@@ -5,6 +5,14 @@
 
 #include <string_view>
 
+// What a screen reader meets of a window. A window is a region named by its caption, which is its
+// heading; a dialog has no heading, and is announced with its message as its description.
+struct TWindowSpeech {
+    int HeadingLevel = 2;
+    bool Dialog = false;
+    std::string_view DescribedBy = {}; // the ids of the elements that describe the window
+};
+
 // One of the program's windows as the page shows it: an element with the window's name as its id,
 // a title bar with the icon, the caption and a close box, and the client area below. Its place is
 // the designed one, relative to the trainer window's; it can be dragged by its title bar, and a
@@ -15,10 +23,11 @@ public:
     // The window's markup, hidden, up to the opening of its client area; a menu bar may follow
     // before OpenClient.
     static void OpenMarkup(TMarkup& markup, std::string_view name, std::string_view caption,
-                           const Design::TRect& frame, std::string_view iconAddress, bool shown = false);
+                           const Design::TRect& frame, std::string_view iconAddress, bool shown = false,
+                           const TWindowSpeech& speech = {});
     // The client area, as high as the designed frame leaves it, or higher if its content needs.
     static void OpenClient(TMarkup& markup, const Design::TRect& frame, bool belowMenuBar = false);
-    static void CloseMarkup(TMarkup& markup);
+    static void CloseMarkup(TMarkup& markup, const TWindowSpeech& speech = {});
 
     // The window the page holds under that name. One that reflows fits a narrow desk by its style.
     enum class TNarrowDesk : bool { ScalesDown, Reflows };

@@ -58,7 +58,8 @@ function spacingFaults(id) {
   const texts = [];
   const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    if (!node.textContent.trim() || !node.parentElement.checkVisibility())
+    // A screen reader's text is nowhere on screen, cut to a pixel on purpose.
+    if (!node.textContent.trim() || !node.parentElement.checkVisibility() || node.parentElement.closest('.assistive'))
       continue;
     const range = document.createRange();
     range.selectNodeContents(node);

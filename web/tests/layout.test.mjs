@@ -40,7 +40,7 @@ function layoutOf(page) {
       else
         rows.push({ bottom: box.bottom, columns: [entry] });
     }
-    const controls = [...document.querySelectorAll('#Form1 .client [id]')].filter((control) => control.checkVisibility());
+    const controls = [...document.querySelectorAll('#Form1 .client [id]:not(.assistive)')].filter((control) => control.checkVisibility());
     // The boy's top eight design pixels are cut by design.
     const boyCut = 8 * parseFloat(getComputedStyle(document.documentElement).fontSize) / 16;
     const outside = controls.filter((control) => {

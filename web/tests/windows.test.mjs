@@ -89,8 +89,7 @@ test('screen readers hear the boxes\', buttons\' and numbers\' roles; the texts 
                    ['text', 'Чисельник першого неправильного дробу']);
   assert.deepEqual(await page.$eval('#Button1', (button) => [button.tagName, button.getAttribute('aria-label'), button.textContent]),
                    ['BUTTON', 'Далі: перевірити неправильні дроби', 'Далі']);
-  assert.equal(await page.$eval('#Label1', (label) =>
-    document.getElementById(label.getAttribute('aria-describedby')).textContent), 'Ціла частина першого мішаного числа');
+  assert.equal(await page.$eval('#Label1', (label) => label.previousElementSibling.textContent), 'Ціла частина першого мішаного числа');
   assert.deepEqual(await page.$$eval('input', (boxes) => [...new Set(boxes.map((b) => b.inputMode))]), ['numeric']);
   await closeTrainer(page);
 });
