@@ -11,8 +11,11 @@ namespace {
 
 std::unique_ptr<TPageApplication> application;
 
-void Start() {
-    application = std::make_unique<TPageApplication>();
+// The start, a step a call, as the page runs it, a task for each; false once it is over.
+bool Start() {
+    if (!application)
+        application = std::make_unique<TPageApplication>();
+    return application->StartStep();
 }
 
 void HandleEvent(const emscripten::val& event) {

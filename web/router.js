@@ -192,7 +192,7 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
 
   // The start, in tasks of its own, each short on a slow phone: the WebAssembly decoded from its
   // base64 a slice at a time, inflated and compiled off the main thread as the browser can; the
-  // presenter's script run; the presenter started; the held events handed over.
+  // presenter's script run; the presenter started a step a task; the held events handed over.
   function later() {
     return new Promise(function (next) { setTimeout(next); });
   }
@@ -249,12 +249,14 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
       });
       return made.ready || made;
     }).then(function (presenter) {
-      return later().then(function () {
-        presenter.Start();
+      function step() {
+        if (presenter.Start())
+          return later().then(step);
         Module = presenter;
         held.splice(0).forEach(handOver);
         performance.mark("trainer-started"); // for the benchmark: the exercise shown, the page usable
-      });
+      }
+      return later().then(step);
     }).catch(programFailed);
   }
 
