@@ -51,9 +51,14 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
            (event.shiftKey && event.key === "Insert") || event.key === "Paste";
   }
 
+  // The keys that copy change nothing, and what they copy may be pasted before the start.
+  function copies(event) {
+    return ((event.ctrlKey || event.metaKey) && event.code === "KeyC") || (event.ctrlKey && event.key === "Insert");
+  }
+
   function hold(event) {
     var type = event.type;
-    if (type === "keydown" && pastes(event)) {
+    if (type === "keydown" && (pastes(event) || copies(event))) {
       held.push({ type: type, fields: fields(event, keyFields) });
       return;
     }
@@ -63,7 +68,10 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
       composedFrom.box.value = composedFrom.value;
       composedFrom = null;
     }
-    if (event.cancelable)
+    // A press on a box or a button is let give it the focus, so that a paste has somewhere to go;
+    // a pointer's press is let be, and its mouse press, held, keeps the focus where it is.
+    var focusing = type === "mousedown" && event.target.closest && event.target.closest("input, button");
+    if (event.cancelable && !/^pointer/.test(type) && !focusing)
       event.preventDefault();
     if (type === "paste") {
       var previous = held[held.length - 1];
@@ -167,7 +175,7 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
         target.click();
       }
     } else if (record.type === "beforeinput") {
-      if (box(target))
+      if (box(target) && /^(insertText$|delete)/.test(record.inputType))
         edit(target, record.inputType, record.data);
     } else if (record.type === "paste") {
       if (box(target) && !(record.byKey && pasteKeyRefused))
