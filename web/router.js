@@ -221,22 +221,27 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
   }
 
   function inflate(deflated) {
+    var inflating;
+    try {
+      inflating = new DecompressionStream("deflate-raw");
+    } catch (unsupported) { // eslint-disable-line no-unused-vars -- a catch has its binding until ES2019
+      return later().then(function () {
+        return new Function(document.getElementById("inflate").textContent + "\nreturn inflateRaw;")()(deflated);
+      });
+    }
+    // Fed from a Blob's stream, the inflate is several times slower.
     var source = new ReadableStream({
       start: function (controller) {
         controller.enqueue(deflated);
         controller.close();
       },
     });
-    return new Response(source.pipeThrough(new DecompressionStream("deflate-raw"))).arrayBuffer();
+    return new Response(source.pipeThrough(inflating)).arrayBuffer();
   }
 
   function start() {
     if (typeof WebAssembly !== "object") {
       startFailed("цей браузер не виконує WebAssembly, а без нього тренажер не працює.");
-      return;
-    }
-    if (typeof DecompressionStream !== "function") {
-      startFailed("цей браузер не розпаковує стиснутих даних, а програма тренажера зберігається стиснутою.");
       return;
     }
     var wasm = decode(document.getElementById("wasm").textContent.trim()).then(inflate);
