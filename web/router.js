@@ -239,13 +239,29 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
     return new Response(source.pipeThrough(inflating)).arrayBuffer();
   }
 
+  // Each piece of the start runs at once while the task it is in is still short, and in a task of
+  // its own once it is not: on a fast machine the start takes few tasks, each of them a chance for
+  // the browser to paint, on a slow phone none of them is long.
+  var taskBegan = 0;
+  var shortTask = 10; // ms: a piece of the start takes up to some 30 ms on a phone
+
+  function next(work) {
+    if (performance.now() - taskBegan < shortTask)
+      return Promise.resolve().then(work);
+    return later().then(function () {
+      taskBegan = performance.now();
+      return work();
+    });
+  }
+
   function start() {
     if (typeof WebAssembly !== "object") {
       startFailed("цей браузер не виконує WebAssembly, а без нього тренажер не працює.");
       return;
     }
+    taskBegan = performance.now();
     var wasm = decode(document.getElementById("wasm").textContent.trim()).then(inflate);
-    later().then(function () {
+    next(function () {
       var TrainerModule = new Function(document.getElementById("presenter").textContent +
                                        "\nreturn TrainerModule;")();
       // Emscripten 3.1.6 hands back the module with a promise of its start in it; later ones a
@@ -255,6 +271,7 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
           wasm.then(function (bytes) {
             return WebAssembly.instantiate(bytes, imports);
           }).then(function (compiled) {
+            taskBegan = performance.now();
             receive(compiled.instance, compiled.module);
           }).catch(programFailed);
           return {};
@@ -263,13 +280,15 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
       return made.ready || made;
     }).then(function (presenter) {
       function step() {
-        if (presenter.Start())
-          return later().then(step);
+        while (presenter.Start()) {
+          if (performance.now() - taskBegan >= shortTask)
+            return next(step);
+        }
         Module = presenter;
         held.splice(0).forEach(handOver);
         performance.mark("trainer-started"); // for the benchmark: the exercise shown, the page usable
       }
-      return later().then(step);
+      return next(step);
     }).catch(programFailed);
   }
 
