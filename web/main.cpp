@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<TPageApplication> application;
 
-// The start, a step a call, as the page runs it, a task for each; false once it is over.
+// The start, a step a call, in as many of the page's tasks as the processor needs; false once it is over.
 bool Start() {
     if (!application)
         application = std::make_unique<TPageApplication>();
