@@ -1,70 +1,171 @@
-// The web edition in headless Chromium: the page's size, the time from navigation to the trainer's
-// first paint against a bare page with one label (loads interleaved, in one run), and a step check
-// through the page, from the click to the controls showing its result.
-//   node bench/bench_page.mjs build/web/trainer.html [loads]
+// The web edition in headless Chromium: the page's size; its start against two floors, loads
+// interleaved in one run: the page's own markup and style with no script (what the windows alone
+// cost the browser) and a bare page with one label; and a step check through the page, from the
+// click to the controls showing its result.
+//   node bench/bench_page.mjs build/web/trainer.html [loads] [--against other-trainer.html ...]
+// Each start is measured on the processor as it is, 4 and 6 times slower (file://), and over Slow
+// 4G with the processor 4 times slower, from a server of the benchmark's own on the loopback
+// address, sending the page uncompressed and gzipped. "--against" adds pages to the same loads,
+// an earlier build for instance, so that figures before and after a change come from one run.
 import { gzipSync } from 'node:zlib';
+import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { basename, join, resolve } from 'node:path';
+import process from 'node:process';
 import { launch } from '../web/tests/engines/chromium.mjs';
 
-const pagePath = resolve(process.argv[2] || 'build/web/trainer.html');
-const loads = Number(process.argv[3] || 31);
+const args = process.argv.slice(2);
+const against = [];
+for (let i = args.indexOf('--against'); i !== -1; i = args.indexOf('--against'))
+  against.push(resolve(args.splice(i, 2)[1]));
+const pagePath = resolve(args[0] || 'build/web/trainer.html');
+const loads = Number(args[1] || 31);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const format = (ms) => `${ms.toFixed(1)} ms`;
-
-const page = readFileSync(pagePath);
-console.log(`trainer.html: ${(page.length / 1024).toFixed(1)} KiB, ${(gzipSync(page).length / 1024).toFixed(1)} KiB gzipped`);
+const ms = (value) => (value === undefined ? '' : `${Math.round(value)} ms`);
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 const folder = mkdtempSync(join(tmpdir(), 'bench-page-'));
-const barePath = join(folder, 'bare.html');
-writeFileSync(barePath, '<!DOCTYPE html><html lang="uk"><head><meta charset="utf-8"><title>bare</title>' +
-  '<link rel="icon" href="data:,"></head><body style="font: 11px \'Liberation Sans\', sans-serif">' +
-  '<span>Тренажер "Кварзин"</span></body></html>');
+const file = (name, text) => {
+  writeFileSync(join(folder, name), text);
+  return { name, bytes: Buffer.from(text) };
+};
+const trainers = [pagePath, ...against].map((path, index) =>
+  file(index === 0 ? 'trainer.html' : `against${index}-${basename(path)}`, readFileSync(path)));
+const pages = [
+  ...trainers.map((page, index) => ({ ...page, label: index === 0 ? 'the trainer' : `against: ${against[index - 1]}`, trainer: true })),
+  { ...file('markup.html', trainers[0].bytes.toString().replace(/<script\b[\s\S]*?<\/script>\s*/g, '')), label: 'its markup and style alone' },
+  { ...file('bare.html', '<!DOCTYPE html><html lang="uk"><head><meta charset="utf-8"><title>bare</title>' +
+    '<link rel="icon" href="data:,"></head><body style="font: 11px \'Liberation Sans\', sans-serif">' +
+    '<span>Тренажер "Кварзин"</span></body></html>'), label: 'a bare page' },
+];
+for (const page of pages)
+  console.log(`${page.label}: ${kib(page.bytes.length)}, ${kib(gzipSync(page.bytes).length)} gzipped`);
+
+// The server: /plain/ sends each page as it is, /gzip/ gzipped, as a host that compresses does.
+const server = createServer((request, response) => {
+  const [, mode, name] = request.url.split('/');
+  const page = pages.find((p) => p.name === name);
+  if (!page || !['plain', 'gzip'].includes(mode)) {
+    response.writeHead(404).end();
+    return;
+  }
+  const gzip = mode === 'gzip';
+  const body = gzip ? gzipSync(page.bytes) : page.bytes;
+  response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Content-Length': body.length,
+                            'Cache-Control': 'no-store', ...(gzip ? { 'Content-Encoding': 'gzip' } : {}) });
+  response.end(body);
+});
+await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+const conditions = [
+  { name: 'file://, the processor as it is', cpu: 1 },
+  { name: 'file://, the processor 4 x slower', cpu: 4 },
+  { name: 'file://, the processor 6 x slower', cpu: 6 },
+  { name: 'served uncompressed, Slow 4G, the processor 4 x slower', cpu: 4, served: 'plain' },
+  { name: 'served gzipped, Slow 4G, the processor 4 x slower', cpu: 4, served: 'gzip' },
+];
 
 const { browser } = await launch();
 const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+// Every task over 50 ms the main thread runs, from the start of each load.
+await context.addInitScript(() => {
+  window.benchLongTasks = [];
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+      window.benchLongTasks.push({ start: entry.startTime, duration: entry.duration });
+  }).observe({ type: 'longtask' });
+});
 const tab = await context.newPage();
+const session = await context.newCDPSession(tab);
+await session.send('Network.enable');
+
+async function setCondition({ cpu, served }) {
+  await session.send('Emulation.setCPUThrottlingRate', { rate: cpu });
+  await session.send('Network.emulateNetworkConditions', served
+    ? { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 }
+    : { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+}
 
 // From the start of the navigation to the first paint of text, which on the trainer's page is the
 // trainer window from the page's markup; and to the presenter's start, when the exercise is drawn
-// and shown and the page answers the pupil (the bare page has nothing to start: its first paint).
-async function load(path) {
-  await tab.goto('file://' + path);
-  return tab.evaluate(() => new Promise((done) => {
+// and shown and the page answers the pupil (a page with nothing to start: its first paint). The
+// start's long tasks are those that began before it had ended.
+async function load(page, served) {
+  await tab.goto(served ? `${origin}/${served}/${page.name}` : 'file://' + join(folder, page.name));
+  return tab.evaluate((trainer) => new Promise((done) => {
     const report = () => {
       const paint = performance.getEntriesByName('first-contentful-paint')[0];
-      const started = document.title === 'bare' ? paint : performance.getEntriesByName('trainer-started')[0];
+      const started = trainer ? performance.getEntriesByName('trainer-started')[0] : paint;
       if (!paint || !started)
         return false;
-      done({ paint: paint.startTime, started: started.startTime });
+      // Long tasks are told a little after they end.
+      setTimeout(() => {
+        const tasks = window.benchLongTasks.filter((task) => task.start < started.startTime);
+        done({ paint: paint.startTime, started: started.startTime,
+               longest: Math.max(0, ...tasks.map((task) => task.duration)),
+               blocking: tasks.reduce((sum, task) => sum + task.duration - 50, 0) });
+      }, 300);
       return true;
     };
     if (!report()) {
-      new PerformanceObserver(report).observe({ type: 'paint', buffered: true });
-      new PerformanceObserver(report).observe({ type: 'mark', buffered: true });
+      const observer = new PerformanceObserver(() => { if (report()) observer.disconnect(); });
+      observer.observe({ entryTypes: ['paint', 'mark'] });
     }
-  }));
+  }), Boolean(page.trainer));
 }
 
-const times = { trainer: [], bare: [] };
-await load(pagePath); // the first load of all also warms the browser up
-for (let i = 0; i < loads; ++i) {
-  times.trainer.push(await load(pagePath));
-  times.bare.push(await load(barePath));
+const floorName = 'markup.html';
+const table = ['| condition | page | first paint | answering the pupil | answering / markup\'s first paint | longest task of the start | blocking time of the start |',
+               '| --- | --- | --- | --- | --- | --- | --- |'];
+for (const condition of conditions) {
+  await setCondition(condition);
+  const times = new Map(pages.map((page) => [page.name, []]));
+  await load(pages[0], condition.served); // the first load of each condition also warms the browser up
+  for (let i = 0; i < loads; ++i)
+    for (const page of pages)
+      times.get(page.name).push(await load(page, condition.served));
+  const floor = median(times.get(floorName).map((t) => t.paint));
+  for (const page of pages) {
+    const of = (what) => median(times.get(page.name).map((t) => t[what]));
+    const trainer = page.trainer;
+    table.push(`| ${condition.name} | ${page.label} | ${ms(of('paint'))} | ${trainer ? ms(of('started')) : ''} | ` +
+               `${trainer ? (of('started') / floor).toFixed(2) : ''} | ${trainer ? ms(of('longest')) : ''} | ${trainer ? ms(of('blocking')) : ''} |`);
+  }
 }
-for (const what of ['paint', 'started']) {
-  const trainer = median(times.trainer.map((t) => t[what]));
-  const bare = median(times.bare.map((t) => t.paint));
-  const name = what === 'paint' ? 'first paint' : 'started, the exercise shown';
-  console.log(`${name}, median of ${loads}: trainer ${format(trainer)}, bare page's first paint ${format(bare)}, ratio ${(trainer / bare).toFixed(2)}`);
-}
+console.log(`\nStarts, medians of ${loads} loads each:\n${table.join('\n')}\n`);
+await setCondition({ cpu: 1 });
 
 // A click on "Далі" and all it does: the core's check, the controls brought in line with the model.
-// The page's clock is coarse, so each sample is the mean of a batch of clicks.
-async function checkTime(button, prepare, entries) {
-  await tab.goto('file://' + pagePath);
+// The page's clock is coarse, so each sample is the mean of a batch of clicks; the first check on a
+// fresh page is timed alone, the median of a few pages.
+const typed = (entries) => {
+  for (const [box, text] of Object.entries(entries)) {
+    const input = document.getElementById(box);
+    input.value = text;
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+};
+
+async function firstCheck(page) {
+  await tab.goto('file://' + join(folder, page.name));
+  await tab.waitForSelector('body[data-started]', { state: 'attached' });
+  return tab.evaluate((entries) => {
+    for (const [box, text] of Object.entries(entries)) {
+      const input = document.getElementById(box);
+      input.value = text;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    const start = performance.now();
+    document.getElementById('Button1').click();
+    return performance.now() - start;
+  }, { Edit1: '7', Edit2: '3', Edit3: '5', Edit4: '4' });
+}
+
+async function checkTime(page, button, prepare, entries) {
+  await tab.goto('file://' + join(folder, page.name));
   await tab.waitForSelector('body[data-started]', { state: 'attached' });
   await tab.evaluate(prepare, entries);
   return tab.evaluate((id) => {
@@ -80,13 +181,6 @@ async function checkTime(button, prepare, entries) {
   }, button);
 }
 
-const typed = (entries) => {
-  for (const [box, text] of Object.entries(entries)) {
-    const input = document.getElementById(box);
-    input.value = text;
-    input.dispatchEvent(new Event('input', { bubbles: true }));
-  }
-};
 const passedStep3 = (wrong) => {
   Module.TestingSetExercise(2, 1, 3, 1, 1, 4);
   const steps = [[{ Edit1: '7', Edit2: '3', Edit3: '5', Edit4: '4' }, 'Button1'],
@@ -111,8 +205,16 @@ const cases = [
   ['step 1 wrong (brings Form2 to the front)', 'Button1', typed, { Edit1: '1', Edit2: '3', Edit3: '5', Edit4: '4' }],
   ['step 3 wrong (changes nothing)', 'Button3', passedStep3, null],
 ];
-for (const [name, button, prepare, entries] of cases)
-  console.log(`check: ${name}: ${(1000 * await checkTime(button, prepare, entries)).toFixed(1)} µs`);
+for (const page of pages.filter((p) => p.trainer)) {
+  console.log(`${page.label}:`);
+  const first = [];
+  for (let i = 0; i < Math.max(3, Math.min(loads, 11)); ++i)
+    first.push(await firstCheck(page));
+  console.log(`  check: step 1 passing, the first on a fresh page: ${median(first).toFixed(2)} ms`);
+  for (const [name, button, prepare, entries] of cases)
+    console.log(`  check: ${name}: ${(1000 * await checkTime(page, button, prepare, entries)).toFixed(1)} µs`);
+}
 
 await browser.close();
+server.close();
 rmSync(folder, { recursive: true });

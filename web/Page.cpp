@@ -48,7 +48,7 @@ val Closest(const val& node, const char* selector) {
     return node.call<val>("closest", val(selector));
 }
 
-void SetFlag(val element, const char* attribute, bool present) {
+void SetFlag(const val& element, const char* attribute, bool present) {
     if (present)
         element.call<void>("setAttribute", val(attribute), val(""));
     else

@@ -27,7 +27,7 @@ double DesignPixel();
 void Style(const val& element, const char* property, std::string_view value);
 void SetHidden(val element, bool hidden);
 // An attribute with no value, present or not.
-void SetFlag(val element, const char* attribute, bool present);
+void SetFlag(const val& element, const char* attribute, bool present);
 // The nearest element at or above the node that matches the selector, or null.
 val Closest(const val& node, const char* selector);
 

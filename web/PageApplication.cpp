@@ -14,20 +14,33 @@ std::string PageTitle(const val& location) {
     return EncodeUtf8(name.substr(0, 1)) + Page::String(rest.call<val>("toLowerCase"));
 }
 
-TPageApplication::TPageApplication() {
-    val document = Page::Document();
-    const std::string title = PageTitle(val::global("location"));
-    document.set("title", Page::Text(title));
-    boxes = std::make_unique<TPageBoxes>(title);
-    form1 = std::make_unique<TPageForm1>(*this);
-    std::vector<TDeskWindow*> windows{form1.get()};
-    for (Design::TSecondary which : Design::SecondaryWindows)
-        windows.push_back(secondary.emplace_back(std::make_unique<TPageSecondary>(which)).get());
-    desk = std::make_unique<TPageDesk>(std::move(windows));
-    desk->FitToViewport();
-    form1->Window().Show();
-    form1->Presenter().Present();
-    document["body"]["dataset"].set("started", val(""));
+TPageApplication::TPageApplication() = default;
+
+// Each step is short enough for a task of its own on a slow phone; together they are the longest
+// part of the start, most of it the first calls from the WebAssembly into the page.
+bool TPageApplication::StartStep() {
+    switch (startSteps++) {
+    case 0: {
+        const std::string title = PageTitle(val::global("location"));
+        Page::Document().set("title", Page::Text(title));
+        boxes = std::make_unique<TPageBoxes>(title);
+        return true;
+    }
+    case 1: form1 = std::make_unique<TPageForm1>(*this); return true;
+    case 2: {
+        std::vector<TDeskWindow*> windows{form1.get()};
+        for (Design::TSecondary which : Design::SecondaryWindows)
+            windows.push_back(secondary.emplace_back(std::make_unique<TPageSecondary>(which)).get());
+        desk = std::make_unique<TPageDesk>(std::move(windows));
+        return true;
+    }
+    default:
+        desk->FitToViewport();
+        form1->Window().Show();
+        form1->Presenter().Present();
+        Page::Document()["body"]["dataset"].set("started", val(""));
+        return false;
+    }
 }
 
 void TPageApplication::ShowMessage(const std::string& text) {

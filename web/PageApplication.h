@@ -15,10 +15,13 @@ std::string PageTitle(const Page::val& location);
 
 // The six windows of the trainer on the page, made at start in the order Form1 to Form6 with the
 // trainer window shown and the other five hidden, the boxes, and the desk that manages them; every
-// event of the page is routed from here to the one that handles it.
+// event of the page is routed from here to the one that handles it, once the start is over.
 class TPageApplication : public TPageHost {
 public:
     TPageApplication();
+
+    // One step of the start; false once the last has run and the trainer window is shown.
+    bool StartStep();
 
     void HandleEvent(const Page::val& event);
     TPageForm1& Form1() { return *form1; }
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<TPageForm1> form1;
     std::vector<std::unique_ptr<TPageSecondary>> secondary;
     std::unique_ptr<TPageDesk> desk;
+    int startSteps = 0;
     bool ended = false;
     bool altAlone = false; // Alt is down, and no other key since
 };

@@ -1,11 +1,15 @@
 # Writes OUTPUT: the page SHELL with the windows' MARKUP in place of its @TRAINER_MARKUP@ line, the
-# script SCRIPT (the presenter, its WebAssembly inside) in place of @TRAINER_SCRIPT@, and the event
+# script SCRIPT (the presenter's JavaScript) in place of @TRAINER_SCRIPT@, its WebAssembly WASM
+# (deflated, in base64) in place of @TRAINER_WASM@, the inflate INFLATE for the browsers that have
+# none in place of @TRAINER_INFLATE@, and the event
 # routing ROUTER in place of @TRAINER_ROUTER@, and the style sheets STYLES (separated by "|") one
 # after another in place of @TRAINER_STYLE@.
 file(READ ${SHELL} page)
 file(READ ${MARKUP} markup)
 file(READ ${SCRIPT} script)
 file(READ ${ROUTER} router)
+file(READ ${WASM} wasm)
+file(READ ${INFLATE} inflate)
 string(REPLACE "|" ";" STYLES "${STYLES}")
 set(style "")
 foreach(sheet ${STYLES})
@@ -21,4 +25,6 @@ string(REPLACE "@TRAINER_STYLE@" "${style}" page "${page}")
 string(REPLACE "@TRAINER_MARKUP@" "${markup}" page "${page}")
 string(REPLACE "@TRAINER_ROUTER@" "${router}" page "${page}")
 string(REPLACE "@TRAINER_SCRIPT@" "${script}" page "${page}")
+string(REPLACE "@TRAINER_WASM@" "${wasm}" page "${page}")
+string(REPLACE "@TRAINER_INFLATE@" "${inflate}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

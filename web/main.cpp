@@ -11,8 +11,11 @@ namespace {
 
 std::unique_ptr<TPageApplication> application;
 
-void Start() {
-    application = std::make_unique<TPageApplication>();
+// The start, a step a call, in as many of the page's tasks as the processor needs; false once it is over.
+bool Start() {
+    if (!application)
+        application = std::make_unique<TPageApplication>();
+    return application->StartStep();
 }
 
 void HandleEvent(const emscripten::val& event) {
