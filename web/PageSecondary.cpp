@@ -9,7 +9,8 @@ namespace {
 // designed size until a text needs more room than designed, as under a pupil's own letter or line
 // spacing, and grows to hold the text rather than cut it.
 void OpenSheet(TMarkup& markup, const Design::TRect& frame) {
-    const std::string size = "--frame-width:" + Length(frame.Width) + ";--frame-height:" + Length(frame.Height) + ";";
+    const std::string size =
+        "--frame-width:" + Length(frame.Width) + ";--frame-height:" + Length(frame.Height) + ";";
     markup.Open("div", {{"class", "sheet"}, {"style", size}});
 }
 
