@@ -106,6 +106,10 @@ TStyle& TStyle::MarginLeft(int margin) {
     return Add("margin-left", Length(margin));
 }
 
+TStyle& TStyle::MarginTop(int margin) {
+    return Add("margin-top", Length(margin));
+}
+
 TStyle& TStyle::PaddingTop(int padding) {
     return Add("padding-top", Length(padding));
 }

@@ -39,6 +39,7 @@ public:
     TStyle& MinHeight(int height);
     TStyle& MaxWidth(int width);
     TStyle& MarginLeft(int margin);
+    TStyle& MarginTop(int margin);
     TStyle& PaddingTop(int padding);
     TStyle& Font(int pixelSize, bool bold);
     TStyle& Colours(const Design::TColour& text, const Design::TColour& ground);

@@ -15,13 +15,13 @@ void OpenSheet(TMarkup& markup, const Design::TRect& frame) {
 }
 
 std::string SheetPlace(Design::TPoint at) {
-    return "margin-left:" + Length(at.X) + ";margin-top:" + Length(at.Y) + ";";
+    return TStyle().MarginLeft(at.X).MarginTop(at.Y).Css();
 }
 
 // The designed width, and the designed height as the least: a text that needs more lines than
 // designed makes the control taller.
 std::string GrowingSize(Design::TSize size) {
-    return "width:" + Length(size.Width) + ";min-height:" + Length(size.Height) + ";";
+    return TStyle().Width(size.Width).MinHeight(size.Height).Css();
 }
 
 std::string IdIn(const Design::TWindowDesign& design, std::string_view part) {
