@@ -70,13 +70,24 @@ const conditions = [
 
 const { browser } = await launch();
 const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-// Every task over 50 ms the main thread runs, from the start of each load.
+// The page tells the benchmark of its first paint and its start through a binding, and keeps every
+// task over 50 ms the main thread runs, from the start of each load. Nothing is evaluated in the
+// page until its start has ended: an evaluation is a script of the driver's own, run on the page's
+// main thread, and during the start it would be timed as the start's.
+let told = () => {};
+await context.exposeFunction('benchTell', (what, time) => told(what, time));
 await context.addInitScript(() => {
   window.benchLongTasks = [];
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries())
       window.benchLongTasks.push({ start: entry.startTime, duration: entry.duration });
   }).observe({ type: 'longtask' });
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      if (entry.name === 'first-contentful-paint' || entry.name === 'trainer-started')
+        window.benchTell(entry.name, entry.startTime);
+    }
+  }).observe({ entryTypes: ['paint', 'mark'] });
 });
 const tab = await context.newPage();
 const session = await context.newCDPSession(tab);
@@ -94,27 +105,27 @@ async function setCondition({ cpu, served }) {
 // and shown and the page answers the pupil (a page with nothing to start: its first paint). The
 // start's long tasks are those that began before it had ended.
 async function load(page, served) {
-  await tab.goto(served ? `${origin}/${served}/${page.name}` : 'file://' + join(folder, page.name));
-  return tab.evaluate((trainer) => new Promise((done) => {
-    const report = () => {
-      const paint = performance.getEntriesByName('first-contentful-paint')[0];
-      const started = trainer ? performance.getEntriesByName('trainer-started')[0] : paint;
-      if (!paint || !started)
-        return false;
-      // Long tasks are told a little after they end.
-      setTimeout(() => {
-        const tasks = window.benchLongTasks.filter((task) => task.start < started.startTime);
-        done({ paint: paint.startTime, started: started.startTime,
-               longest: Math.max(0, ...tasks.map((task) => task.duration)),
-               blocking: tasks.reduce((sum, task) => sum + task.duration - 50, 0) });
-      }, 300);
-      return true;
+  const times = {};
+  const ended = new Promise((done) => {
+    told = (what, time) => {
+      times[what] = time;
+      if (times['first-contentful-paint'] !== undefined && (!page.trainer || times['trainer-started'] !== undefined))
+        done();
     };
-    if (!report()) {
-      const observer = new PerformanceObserver(() => { if (report()) observer.disconnect(); });
-      observer.observe({ entryTypes: ['paint', 'mark'] });
-    }
-  }), Boolean(page.trainer));
+  });
+  // The browser keeps a compiled WebAssembly module while a page that holds it lives, and gives it
+  // to the next page with the same bytes, compiled: each load here is a first start, as a pupil's
+  // is, with the page before it gone and collected.
+  await tab.goto('about:blank');
+  await session.send('HeapProfiler.collectGarbage');
+  await tab.goto(served ? `${origin}/${served}/${page.name}` : 'file://' + join(folder, page.name), { waitUntil: 'commit' });
+  await ended;
+  await new Promise((later) => setTimeout(later, 300)); // long tasks are told a little after they end
+  const paint = times['first-contentful-paint'];
+  const started = page.trainer ? times['trainer-started'] : paint;
+  const tasks = (await tab.evaluate(() => window.benchLongTasks)).filter((task) => task.start < started);
+  return { paint, started, longest: Math.max(0, ...tasks.map((task) => task.duration)),
+           blocking: tasks.reduce((sum, task) => sum + task.duration - 50, 0) };
 }
 
 const floorName = 'markup.html';
