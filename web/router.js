@@ -210,6 +210,9 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
   }
 
   function decode(text) {
+    // Where the browser decodes base64 into bytes itself, it does it at once, several times faster.
+    if (typeof Uint8Array.fromBase64 === "function")
+      return Promise.resolve(Uint8Array.fromBase64(text));
     var bytes = new Uint8Array(text.length);
     var length = 0;
     var slice = 1 << 16; // a multiple of 4, so that each slice decodes alone

@@ -5,7 +5,8 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from '
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeTrainer, engine, launch, model, openPage, openTrainer, pageUrl } from './trainer-page.mjs';
+import { closeTrainer, engine, fractionalSum, launch, model, openPage, openTrainer, pageUrl, passStep,
+         setExercise } from './trainer-page.mjs';
 
 let browser;
 let folder;
@@ -64,6 +65,30 @@ test('a browser without WebAssembly: a notice that says so, and no dead window',
   assert.equal(await page.$eval('#notice', (element) => element.getAttribute('role')), 'alert');
   assert.equal(await page.$eval('#Form1', (element) => element.checkVisibility()), false);
   await closeTrainer(page);
+});
+
+// An older browser decodes the WebAssembly's base64 a slice at a time, or inflates it with the
+// page's own inflate, or both; the trainer starts and checks the same.
+const olderBrowsers = [
+  ['no base64 decoding of its own', ['Uint8Array.fromBase64']],
+  ['no inflate of its own', ['globalThis.DecompressionStream']],
+  ['neither', ['Uint8Array.fromBase64', 'globalThis.DecompressionStream']],
+];
+
+test('an older browser starts the trainer all the same', async (t) => {
+  for (const [name, missing] of olderBrowsers) {
+    await t.test(name, async () => {
+      const removal = missing.map((path) => `delete ${path};`).join(' ');
+      const page = await openTrainer(browser, { url: changedPage('older.html', (text) =>
+        text.replace('<head>', `<head><script>${removal}</script>`)) });
+      assert.equal(await page.evaluate((paths) => paths.every((path) =>
+        path.split('.').reduce((object, key) => object && object[key], globalThis) === undefined), missing), true);
+      await setExercise(page, fractionalSum);
+      await passStep(page, fractionalSum.steps[0]);
+      assert.equal((await model(page)).elements.Button2.visible, true);
+      await closeTrainer(page);
+    });
+  }
 });
 
 test('a failing start tells the pupil', async () => {
