@@ -16,8 +16,9 @@ std::string PageTitle(const val& location) {
 
 TPageApplication::TPageApplication() = default;
 
-// Each step is short enough for a task of its own on a slow phone; together they are the longest
-// part of the start, most of it the first calls from the WebAssembly into the page.
+// Each step is short enough for a task of its own on a slow phone. Together they are the longest
+// part of the start, and on a first start most of it is the browser's: it compiles each function of
+// the WebAssembly, and of emscripten's script, when it is first called.
 bool TPageApplication::StartStep() {
     switch (startSteps++) {
     case 0: {
@@ -34,9 +35,11 @@ bool TPageApplication::StartStep() {
         desk = std::make_unique<TPageDesk>(std::move(windows));
         return true;
     }
-    default:
+    case 3:
         desk->FitToViewport();
         form1->Window().Show();
+        return true;
+    default:
         form1->Presenter().Present();
         Page::Document()["body"]["dataset"].set("started", val(""));
         return false;

@@ -197,7 +197,6 @@ TPageForm1::TPageForm1(TPageHost& host)
     const val found = window.Root().call<val>("querySelectorAll", val(".column"));
     for (int i = 0; i < found["length"].as<int>(); ++i)
         columns.push_back(found[i]);
-    presenter.Present();
 }
 
 void TPageForm1::SetText(TElement element, const std::string& text) {
