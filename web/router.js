@@ -203,8 +203,9 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
   }
 
   // The start, in tasks of its own, each short on a slow phone: the WebAssembly decoded from its
-  // base64 a slice at a time, inflated and compiled off the main thread as the browser can; the
-  // presenter's script run; the presenter started a step a task; the held events handed over.
+  // base64 (a slice at a time where the browser cannot at once), inflated and compiled off the main
+  // thread as the browser can; the presenter's script run; the presenter started a step a task;
+  // the held events handed over.
   function later() {
     return new Promise(function (next) { setTimeout(next); });
   }
