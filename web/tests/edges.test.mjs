@@ -1,5 +1,5 @@
-// The page's edge with the browser: a file name that is not UTF-8, a browser without WebAssembly, a
-// key event that names no key, and text an input method composes.
+// The page's edge with the browser: the tab's icon, a file name that is not UTF-8, a browser without
+// WebAssembly, a key event that names no key, and text an input method composes.
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,6 +17,55 @@ before(async () => {
 after(async () => {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });
+});
+
+// The program's icon as the desktop's task bar shows it: 128 x 128 pixels, RGBA.
+const programIcon = readFileSync(new URL('../../resources/icons/fraction.rgba', import.meta.url));
+
+test('the tab shows the program\'s icon', async () => {
+  const page = await openTrainer(browser);
+  // Decoded by the page itself, under its own policy, as the browser decodes the tab's icon.
+  const icon = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="icon"]');
+    const image = new Image();
+    image.src = link.href;
+    try {
+      await image.decode();
+    } catch (error) {
+      return { href: link.href.slice(0, 40), error: String(error) };
+    }
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return { href: link.href.slice(0, 22), width: image.naturalWidth, height: image.naturalHeight,
+             pixels: Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data) };
+  });
+  assert.equal(icon.error, undefined, `the icon ${icon.href} does not decode`);
+  assert.deepEqual([icon.href, icon.width, icon.height], ['data:image/png;base64,', 32, 32]);
+  // Each of its pixels covers 4 x 4 of the program's: as opaque as they are on average, and black.
+  const away = [];
+  let inked = 0;
+  for (let y = 0; y < 32; ++y) {
+    for (let x = 0; x < 32; ++x) {
+      let alpha = 0;
+      for (let row = 4 * y; row < 4 * y + 4; ++row)
+        for (let column = 4 * x; column < 4 * x + 4; ++column)
+          alpha += programIcon[(row * 128 + column) * 4 + 3] / 16;
+      const at = (y * 32 + x) * 4;
+      if (Math.abs(icon.pixels[at + 3] - alpha) > 32)
+        away.push(`(${x}, ${y}): alpha ${icon.pixels[at + 3]}, the program's ${Math.round(alpha)}`);
+      if (icon.pixels[at + 3] > 128) {
+        ++inked;
+        if (Math.max(...icon.pixels.slice(at, at + 3)) > 64)
+          away.push(`(${x}, ${y}): colour ${icon.pixels.slice(at, at + 3)}, not black`);
+      }
+    }
+  }
+  assert.deepEqual(away, []);
+  assert.ok(inked > 50, `only ${inked} pixels inked`);
+  await closeTrainer(page);
 });
 
 // "Тренажер.html" in the Windows-1251 code page, as a zip made on Windows unpacks it elsewhere, and
