@@ -1,11 +1,13 @@
 // The page's edge with the browser: the tab's icon, a file name that is not UTF-8, a browser without
-// WebAssembly, a key event that names no key, and text an input method composes.
+// WebAssembly, a site whose policy refuses the start, a key event that names no key, and text an
+// input method composes.
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeTrainer, engine, fractionalSum, launch, model, openPage, openTrainer, pageUrl, passStep,
+import { deflateRawSync } from 'node:zlib';
+import { closeTrainer, engine, fractionalSum, launch, model, openPage, openTrainer, pageUrl, passStep, servePage,
          setExercise } from './trainer-page.mjs';
 
 let browser;
@@ -148,6 +150,55 @@ test('a failing start tells the pupil', async () => {
   await page.waitForSelector('#notice:not([hidden])');
   assert.match(await page.$eval('#notice', (element) => element.textContent), /^Тренажер не вдалося запустити: .*damaged/);
   await page.end();
+});
+
+// What a start that fails is put down to: a site that sends the page with a policy of its own (a
+// Content-Security-Policy header, kept by the browser beside the page's own), which no other browser
+// would help with, or a browser that cannot compile the WebAssembly. The browser's own report of the
+// refusal (Firefox's names the directive) is the one problem allowed besides the page's own report of
+// a browser's failure.
+const sitePolicy = new RegExp('^Тренажер не вдалося запустити: політика безпеки цього сайту \\(заголовок ' +
+  'Content-Security-Policy\\) не дозволяє виконати програму тренажера\\. Інший браузер тут не допоможе\\. ' +
+  'Передайте це вчителеві або тому, хто веде сайт: .*script-src \'unsafe-inline\' \'unsafe-eval\'');
+const policyReport = /^page error: Content-Security-Policy: .*\(script-src\)/;
+const policy = (value) => ({ headers: { 'Content-Security-Policy': value } });
+// A WebAssembly module whose first section is cut short, as the page holds its WebAssembly.
+const uncompilable = deflateRawSync(Buffer.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x05, 0x01]))
+  .toString('base64');
+const startFailures = [
+  ['a site\'s policy without \'unsafe-eval\'', policy("script-src 'self' 'unsafe-inline'"), sitePolicy, policyReport],
+  ['a site\'s policy with \'wasm-unsafe-eval\' alone', policy("script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'"),
+   sitePolicy, policyReport],
+  ['a site\'s policy that allows what the notice asks for', policy("script-src 'self' 'unsafe-inline' 'unsafe-eval'"),
+   null, null],
+  ['a WebAssembly the browser cannot compile', {
+    html: readFileSync(new URL(pageUrl), 'utf8').replace(/(<script type="text\/plain" id="wasm">)[\s\S]*?(<\/script>)/,
+                                                         `$1\n${uncompilable}\n$2`),
+  }, /^Тренажер не вдалося запустити: браузер не зміг виконати його програму \(CompileError.* в іншому браузері/,
+   /^console error: (CompileError|JSHandle@)/],
+];
+
+test('a start that fails says whether the site or the browser stands in its way', async (t) => {
+  for (const [name, served, notice, allowedProblem] of startFailures) {
+    await t.test(name, async () => {
+      const server = await servePage(served);
+      try {
+        if (!notice) {
+          await closeTrainer(await openTrainer(browser, { url: server.url }));
+          return;
+        }
+        const page = await openPage(browser, server.url);
+        await page.waitForSelector('#notice:not([hidden])');
+        assert.match(await page.$eval('#notice', (element) => element.textContent), notice);
+        assert.equal(await page.$eval('#Form1', (element) => element.checkVisibility()), false);
+        const problems = await page.problemsSeen();
+        await page.end();
+        assert.deepEqual(problems.filter((problem) => !allowedProblem.test(problem)), []);
+      } finally {
+        await server.close();
+      }
+    });
+  }
 });
 
 test('a key event without a key changes nothing and raises no error', async () => {
