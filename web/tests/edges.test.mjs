@@ -169,6 +169,8 @@ const startFailures = [
   ['a site\'s policy without \'unsafe-eval\'', policy("script-src 'self' 'unsafe-inline'"), sitePolicy, policyReport],
   ['a site\'s policy with \'wasm-unsafe-eval\' alone', policy("script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'"),
    sitePolicy, policyReport],
+  ['a site\'s policy that asks for Trusted Types', policy("require-trusted-types-for 'script'"), sitePolicy,
+   /^page error: Content-Security-Policy: |^console error: This document requires 'TrustedScript' assignment/],
   ['a site\'s policy that allows what the notice asks for', policy("script-src 'self' 'unsafe-inline' 'unsafe-eval'"),
    null, null],
   ['a WebAssembly the browser cannot compile', {
