@@ -2,14 +2,16 @@
 # script SCRIPT (the presenter's JavaScript) in place of @TRAINER_SCRIPT@, its WebAssembly WASM
 # (deflated, in base64) in place of @TRAINER_WASM@, the inflate INFLATE for the browsers that have
 # none in place of @TRAINER_INFLATE@, and the event
-# routing ROUTER in place of @TRAINER_ROUTER@, and the style sheets STYLES (separated by "|") one
-# after another in place of @TRAINER_STYLE@.
+# routing ROUTER in place of @TRAINER_ROUTER@, the tab's icon ICON (a PNG in base64) in place of
+# @TRAINER_ICON@, and the style sheets STYLES (separated by "|") one after another in place of
+# @TRAINER_STYLE@.
 file(READ ${SHELL} page)
 file(READ ${MARKUP} markup)
 file(READ ${SCRIPT} script)
 file(READ ${ROUTER} router)
 file(READ ${WASM} wasm)
 file(READ ${INFLATE} inflate)
+file(READ ${ICON} icon)
 string(REPLACE "|" ";" STYLES "${STYLES}")
 set(style "")
 foreach(sheet ${STYLES})
@@ -27,4 +29,5 @@ string(REPLACE "@TRAINER_ROUTER@" "${router}" page "${page}")
 string(REPLACE "@TRAINER_SCRIPT@" "${script}" page "${page}")
 string(REPLACE "@TRAINER_WASM@" "${wasm}" page "${page}")
 string(REPLACE "@TRAINER_INFLATE@" "${inflate}" page "${page}")
+string(REPLACE "@TRAINER_ICON@" "${icon}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

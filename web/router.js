@@ -20,9 +20,37 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
          "(Firefox, Chrome, Edge або Safari) або оновіть його.");
   }
 
+  // A site may send the page with a security policy of its own (a Content-Security-Policy header)
+  // that refuses what the start needs, though the page's own allows it: to run a script from its
+  // text, as the presenter's and the inflate's are run (an EvalError in every browser, for want of
+  // 'unsafe-eval' or under Trusted Types), or to compile WebAssembly (a CompileError, which a browser
+  // too old for what the WebAssembly uses throws too: only a policy refuses an empty module). Another
+  // browser would not help there: the notice says what the site must allow, for the pupil to pass
+  // on. The browser reports the refusal in its console.
+  var emptyModule = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
+
+  function refusedByPolicy(error) {
+    if (error instanceof EvalError)
+      return Promise.resolve(true);
+    if (!(error instanceof WebAssembly.CompileError))
+      return Promise.resolve(false);
+    return WebAssembly.instantiate(emptyModule).then(function () { return false; }, function () { return true; });
+  }
+
   function programFailed(error) {
-    console.error(error);
-    startFailed("браузер не зміг виконати його програму (" + error + ").");
+    refusedByPolicy(error).then(function (refused) {
+      if (!refused) {
+        console.error(error);
+        startFailed("браузер не зміг виконати його програму (" + error + ").");
+        return;
+      }
+      document.body.dataset.failed = "";
+      tell("Тренажер не вдалося запустити: політика безпеки цього сайту (заголовок Content-Security-Policy) " +
+           "не дозволяє виконати програму тренажера. Інший браузер тут не допоможе. Передайте це вчителеві " +
+           "або тому, хто веде сайт: для цієї сторінки політика має дозволяти script-src 'unsafe-inline' " +
+           "'unsafe-eval' (самого 'wasm-unsafe-eval' замало) і не вимагати require-trusted-types-for, або " +
+           "сайт може не надсилати з нею цього заголовка: сторінка має власну політику.");
+    });
   }
 
   // What the pupil did before the start, each with what the presenter reads of it. The box and

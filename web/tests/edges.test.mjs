@@ -1,11 +1,13 @@
-// The page's edge with the browser: a file name that is not UTF-8, a browser without WebAssembly, a
-// key event that names no key, and text an input method composes.
+// The page's edge with the browser: the tab's icon, a file name that is not UTF-8, a browser without
+// WebAssembly, a site whose policy refuses the start, a key event that names no key, and text an
+// input method composes.
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeTrainer, engine, fractionalSum, launch, model, openPage, openTrainer, pageUrl, passStep,
+import { deflateRawSync } from 'node:zlib';
+import { closeTrainer, engine, fractionalSum, launch, model, openPage, openTrainer, pageUrl, passStep, servePage,
          setExercise } from './trainer-page.mjs';
 
 let browser;
@@ -17,6 +19,55 @@ before(async () => {
 after(async () => {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });
+});
+
+// The program's icon as the desktop's task bar shows it: 128 x 128 pixels, RGBA.
+const programIcon = readFileSync(new URL('../../resources/icons/fraction.rgba', import.meta.url));
+
+test('the tab shows the program\'s icon', async () => {
+  const page = await openTrainer(browser);
+  // Decoded by the page itself, under its own policy, as the browser decodes the tab's icon.
+  const icon = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="icon"]');
+    const image = new Image();
+    image.src = link.href;
+    try {
+      await image.decode();
+    } catch (error) {
+      return { href: link.href.slice(0, 40), error: String(error) };
+    }
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return { href: link.href.slice(0, 22), width: image.naturalWidth, height: image.naturalHeight,
+             pixels: Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data) };
+  });
+  assert.equal(icon.error, undefined, `the icon ${icon.href} does not decode`);
+  assert.deepEqual([icon.href, icon.width, icon.height], ['data:image/png;base64,', 32, 32]);
+  // Each of its pixels covers 4 x 4 of the program's: as opaque as they are on average, and black.
+  const away = [];
+  let inked = 0;
+  for (let y = 0; y < 32; ++y) {
+    for (let x = 0; x < 32; ++x) {
+      let alpha = 0;
+      for (let row = 4 * y; row < 4 * y + 4; ++row)
+        for (let column = 4 * x; column < 4 * x + 4; ++column)
+          alpha += programIcon[(row * 128 + column) * 4 + 3] / 16;
+      const at = (y * 32 + x) * 4;
+      if (Math.abs(icon.pixels[at + 3] - alpha) > 32)
+        away.push(`(${x}, ${y}): alpha ${icon.pixels[at + 3]}, the program's ${Math.round(alpha)}`);
+      if (icon.pixels[at + 3] > 128) {
+        ++inked;
+        if (Math.max(...icon.pixels.slice(at, at + 3)) > 64)
+          away.push(`(${x}, ${y}): colour ${icon.pixels.slice(at, at + 3)}, not black`);
+      }
+    }
+  }
+  assert.deepEqual(away, []);
+  assert.ok(inked > 50, `only ${inked} pixels inked`);
+  await closeTrainer(page);
 });
 
 // "Тренажер.html" in the Windows-1251 code page, as a zip made on Windows unpacks it elsewhere, and
@@ -99,6 +150,57 @@ test('a failing start tells the pupil', async () => {
   await page.waitForSelector('#notice:not([hidden])');
   assert.match(await page.$eval('#notice', (element) => element.textContent), /^Тренажер не вдалося запустити: .*damaged/);
   await page.end();
+});
+
+// What a start that fails is put down to: a site that sends the page with a policy of its own (a
+// Content-Security-Policy header, kept by the browser beside the page's own), which no other browser
+// would help with, or a browser that cannot compile the WebAssembly. The browser's own report of the
+// refusal (Firefox's names the directive) is the one problem allowed besides the page's own report of
+// a browser's failure.
+const sitePolicy = new RegExp('^Тренажер не вдалося запустити: політика безпеки цього сайту \\(заголовок ' +
+  'Content-Security-Policy\\) не дозволяє виконати програму тренажера\\. Інший браузер тут не допоможе\\. ' +
+  'Передайте це вчителеві або тому, хто веде сайт: .*script-src \'unsafe-inline\' \'unsafe-eval\'');
+const policyReport = /^page error: Content-Security-Policy: .*\(script-src\)/;
+const policy = (value) => ({ headers: { 'Content-Security-Policy': value } });
+// A WebAssembly module whose first section is cut short, as the page holds its WebAssembly.
+const uncompilable = deflateRawSync(Buffer.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x05, 0x01]))
+  .toString('base64');
+const startFailures = [
+  ['a site\'s policy without \'unsafe-eval\'', policy("script-src 'self' 'unsafe-inline'"), sitePolicy, policyReport],
+  ['a site\'s policy with \'wasm-unsafe-eval\' alone', policy("script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'"),
+   sitePolicy, policyReport],
+  ['a site\'s policy that asks for Trusted Types', policy("require-trusted-types-for 'script'"), sitePolicy,
+   /^page error: Content-Security-Policy: |^console error: This document requires 'TrustedScript' assignment/],
+  ['a site\'s policy that allows what the notice asks for', policy("script-src 'self' 'unsafe-inline' 'unsafe-eval'"),
+   null, null],
+  ['a WebAssembly the browser cannot compile', {
+    html: readFileSync(new URL(pageUrl), 'utf8').replace(/(<script type="text\/plain" id="wasm">)[\s\S]*?(<\/script>)/,
+                                                         `$1\n${uncompilable}\n$2`),
+  }, /^Тренажер не вдалося запустити: браузер не зміг виконати його програму \(CompileError.* в іншому браузері/,
+   /^console error: (CompileError|JSHandle@)/],
+];
+
+test('a start that fails says whether the site or the browser stands in its way', async (t) => {
+  for (const [name, served, notice, allowedProblem] of startFailures) {
+    await t.test(name, async () => {
+      const server = await servePage(served);
+      try {
+        if (!notice) {
+          await closeTrainer(await openTrainer(browser, { url: server.url }));
+          return;
+        }
+        const page = await openPage(browser, server.url);
+        await page.waitForSelector('#notice:not([hidden])');
+        assert.match(await page.$eval('#notice', (element) => element.textContent), notice);
+        assert.equal(await page.$eval('#Form1', (element) => element.checkVisibility()), false);
+        const problems = await page.problemsSeen();
+        await page.end();
+        assert.deepEqual(problems.filter((problem) => !allowedProblem.test(problem)), []);
+      } finally {
+        await server.close();
+      }
+    });
+  }
 });
 
 test('a key event without a key changes nothing and raises no error', async () => {

@@ -2,10 +2,8 @@
 // "Так" and "Ні", the menu, and the ways the trainer ends.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { createServer } from 'node:http';
-import { readFileSync } from 'node:fs';
 import { assertControlsShowModel, closeTrainer, fractionalSum, isShown, launch, model, openTrainer, reloadTrainer, passStep,
-         passSteps, setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
+         passSteps, servePage, setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
 
 // Form4 stands wholly behind the trainer window after "Так": the pupil drags the trainer window
 // down by its title bar and clicks Form4, which comes to the front.
@@ -98,23 +96,16 @@ test('the close boxes: a help window hides with its contents, the trainer window
 });
 
 test('served by a static host, the page asks it for nothing but itself', async () => {
-  const html = readFileSync(process.env.TRAINER_PAGE);
-  const requested = [];
-  const server = createServer((request, response) => {
-    requested.push(request.url);
-    response.writeHead(request.url === '/trainer.html' ? 200 : 404, { 'Content-Type': 'text/html; charset=utf-8' });
-    response.end(request.url === '/trainer.html' ? html : '');
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const server = await servePage();
   try {
-    const page = await openTrainer(browser, { url: `http://127.0.0.1:${server.address().port}/trainer.html` });
+    const page = await openTrainer(browser, { url: server.url });
     await setExercise(page, fractionalSum);
     await passSteps(page, fractionalSum);
     await page.click('#N2');
-    assert.deepEqual(requested, ['/trainer.html']);
+    assert.deepEqual(server.requested, ['/trainer.html']);
     assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]), ['', 0, 0]);
     await closeTrainer(page);
   } finally {
-    server.close();
+    await server.close();
   }
 });

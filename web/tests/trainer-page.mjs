@@ -3,6 +3,8 @@
 // entry points, and a watch for any page or console error, which fails the test.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 
 export const pageUrl = 'file://' + process.env.TRAINER_PAGE;
 
@@ -15,6 +17,25 @@ export const { workedExamples, focusCases } = tables;
 export const [fractionalSum, reducibleSum, wholeSum] = workedExamples;
 
 export { engine, launch } from './browser.mjs';
+
+// The page served by a static host of the test's own on the loopback address, at a free port, with
+// the `headers` given (`html` in place of the built page's text); any other address is not found.
+// Gives the page's address, the addresses asked for, and close().
+export async function servePage({ headers = {}, html = readFileSync(process.env.TRAINER_PAGE) } = {}) {
+  const requested = [];
+  const server = createServer((request, response) => {
+    requested.push(request.url);
+    const found = request.url === '/trainer.html';
+    response.writeHead(found ? 200 : 404, { 'Content-Type': 'text/html; charset=utf-8', ...(found ? headers : {}) });
+    response.end(found ? html : '');
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/trainer.html`, requested,
+           close: () => new Promise((resolve) => {
+             server.close(resolve);
+             server.closeAllConnections();
+           }) };
+}
 
 // A new tab with the page loaded; `options` are the tab's (viewport, touch).
 export async function openPage(browser, url = pageUrl, options = {}) {
