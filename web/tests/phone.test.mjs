@@ -3,7 +3,7 @@
 // solved by touch.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { closeTrainer, engine, fractionalSum, launch, model, openTrainer, setExercise, windowsInFront } from './trainer-page.mjs';
+import { closeTrainer, engine, fractionalSum, launch, model, openTrainer, setExercise, windowsInFront, windowsInTurn } from './trainer-page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -14,6 +14,14 @@ const phones = [
   ['held upright', { viewport: { width: 360, height: 740 }, ...touch }],
   ['held landscape', { viewport: { width: 844, height: 390 }, ...touch }],
 ];
+
+// The trainer window's menu items that are not what a tap at their centre reaches.
+function coveredMenuItems(page) {
+  return page.$$eval('#Form1 .menuitem', (items) => items.filter((item) => {
+    const box = item.getBoundingClientRect();
+    return !item.contains(document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2));
+  }).map((item) => item.id));
+}
 
 // Every visible target's size, whether its window is drawn smaller to fit, and whether the page sees a
 // finger as its pointer.
@@ -80,6 +88,20 @@ for (const [held, phone] of phones) {
     await closeTrainer(page);
   });
 }
+
+test('a phone held upright: no window the trainer opens covers the trainer window\'s menu bar', async (t) => {
+  if (engine.can.narrowestViewport > 390)
+    return t.skip(`${engine.name}: its window is never narrower than ${engine.can.narrowestViewport} px`);
+  const page = await openTrainer(browser, { viewport: { width: 390, height: 844 }, ...touch });
+  for await (const id of windowsInTurn(page)) {
+    if (!id.startsWith('Form'))
+      continue; // a box is modal, and keeps the taps to itself until it is answered
+    // The pupil scrolls up to the menu.
+    await page.evaluate(() => window.scrollTo(0, 0));
+    assert.deepEqual(await coveredMenuItems(page), [], `menu items covered with ${id} open`);
+  }
+  await closeTrainer(page);
+});
 
 // The trainer window fills the width but for the desk's margins of 8 px, and counts no scroll bar that
 // it does not need.
