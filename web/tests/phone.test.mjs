@@ -23,15 +23,13 @@ function coveredMenuItems(page) {
   }).map((item) => item.id));
 }
 
-// Every visible target's size, whether its window is drawn smaller to fit, and whether the page sees a
-// finger as its pointer.
+// Every visible target's size, and whether the page sees a finger as its pointer.
 function targets(page) {
   return page.evaluate(() => ({
     coarse: matchMedia('(pointer: coarse)').matches,
     sizes: [...document.querySelectorAll('button, input')].filter((target) => target.checkVisibility()).map((target) => {
       const box = target.getBoundingClientRect();
-      const scaled = Boolean(target.closest('.window')?.style.transform);
-      return { name: target.id || target.dataset.name || target.className, width: box.width, height: box.height, scaled };
+      return { name: target.id || target.dataset.name || target.className, width: box.width, height: box.height };
     }),
   }));
 }
@@ -41,10 +39,11 @@ function assertTargetSizes({ coarse, sizes }) {
   const small = sizes.filter(({ width, height }) => width < 24 || height < 24);
   if (coarse)
     assert.deepEqual(small, [], 'targets under 24 px on a touch screen');
-  // A window drawn smaller to fit has no room for them.
-  const bars = sizes.filter(({ name, scaled }) => !scaled && (name === 'close' || /^N\d$/.test(name)));
+  // A window drawn smaller to fit keeps its title bar's size, and its close box's, but for the engine's
+  // steps of a sixty-fourth of a pixel in which it lays out the larger bar it then draws smaller.
+  const bars = sizes.filter(({ name }) => name === 'close' || /^N\d$/.test(name));
   if (coarse)
-    assert.deepEqual(bars.filter(({ height }) => height < 44), [], 'title and menu bar targets under 44 px high on a touch screen');
+    assert.deepEqual(bars.filter(({ height }) => height < 44 - 1 / 32), [], 'title and menu bar targets under 44 px high on a touch screen');
 }
 
 // The texts' sizes as drawn, in CSS pixels, against their own: nothing is drawn smaller than designed.
