@@ -54,9 +54,10 @@ void TPageApplication::ShowError(const std::string& text) {
     boxes->ShowError(text);
 }
 
-// Visible, in front and active; a window already shown is only brought to the front and activated.
+// Visible, in front, in view and active; a window already shown is only brought to the front and into
+// view, and activated.
 void TPageApplication::ShowSecondary(Design::TSecondary which) {
-    Secondary(which).Window().Show();
+    desk->Show(Secondary(which));
     Secondary(which).FocusHome();
 }
 

@@ -1,6 +1,7 @@
 #include "PageDesk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using Page::val;
@@ -15,7 +16,8 @@ bool IsFocusable(const val& node) {
 } // namespace
 
 TPageDesk::TPageDesk(std::vector<TDeskWindow*> windows)
-    : desk(Page::ById("desk")), windows(std::move(windows)) {}
+    : desk(Page::ById("desk")), windows(std::move(windows)),
+      menuBar(this->windows.front()->Window().Root().call<val>("querySelector", val(".menubar"))) {}
 
 TDeskWindow* TPageDesk::WindowOf(const val& node) const {
     for (TDeskWindow* window : windows)
@@ -36,6 +38,37 @@ TDeskWindow* TPageDesk::FrontWindow() const {
 TDeskWindow* TPageDesk::CurrentWindow() const {
     TDeskWindow* window = WindowOf(Page::Document()["activeElement"]);
     return window ? window : FrontWindow();
+}
+
+// A window shown where the pupil does not look, above or below the viewport of a page scrolled along
+// a chain in rows, would be a window she never sees: it comes into view, moved the least from where it
+// stood, as a desktop's window manager keeps a window on the screen. One taller than the viewport
+// stands with its title bar at the viewport's top, the rest below it reached by scrolling the page
+// (never wider: it is drawn smaller to fit the width). On a narrow desk it also stands below the
+// trainer window's menu bar, which stays free to tap, wherever the viewport leaves room for both.
+void TPageDesk::Show(TDeskWindow& window) {
+    TPageWindow& shown = window.Window();
+    shown.Show();
+    const double pixel = Page::DesignPixel();
+    const double deskTop = desk.call<val>("getBoundingClientRect")["top"].as<double>();
+    // The visual viewport, where a browser has one: a phone's on-screen keyboard or a pinch narrows it.
+    const val visual = val::global("visualViewport");
+    const bool hasVisual = !visual.isUndefined() && !visual.isNull();
+    const double viewTop = (hasVisual ? visual["offsetTop"].as<double>() : 0) - deskTop;
+    const double viewHeight = hasVisual ? visual["height"].as<double>()
+                                        : Page::Document()["documentElement"]["clientHeight"].as<double>();
+    const int top = int(std::ceil(viewTop / pixel));
+    const int bottom = int(std::floor((viewTop + viewHeight) / pixel));
+    const bool narrow = desk["clientWidth"].as<double>() / pixel < windows.front()->Window().DesignedWidth();
+    if (narrow && !menuBar.isNull()) {
+        const double menuBottom = menuBar.call<val>("getBoundingClientRect")["bottom"].as<double>() - deskTop;
+        const int belowMenu = std::max(top, int(std::ceil(menuBottom / pixel)));
+        if (bottom - belowMenu >= std::ceil(shown.Height())) {
+            shown.StandBetween(belowMenu, bottom);
+            return;
+        }
+    }
+    shown.StandBetween(top, bottom);
 }
 
 void TPageDesk::Activate(TDeskWindow& window) {

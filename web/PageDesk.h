@@ -16,14 +16,17 @@ public:
 };
 
 // The page's window manager, what a desktop's window system does for the Qt windows: the desk that
-// holds the program's windows, their stacking and activation, dragging by the title bar, Tab among
-// the active window's controls, F6 from one open window to the next, and the windows fitted to a
-// desk narrower than they are.
+// holds the program's windows, their stacking and activation, a window placed in view as it is shown,
+// dragging by the title bar, Tab among the active window's controls, F6 from one open window to the
+// next, and the windows fitted to a desk narrower than they are.
 class TPageDesk {
 public:
+    // The trainer window first: the others leave its menu bar free on a narrow desk.
     explicit TPageDesk(std::vector<TDeskWindow*> windows);
 
     TDeskWindow* WindowOf(const Page::val& node) const;
+    // Visible and in front, and moved the least that puts it in view (see the definition).
+    void Show(TDeskWindow& window);
     // In front, with the focus at home unless it is inside the window already.
     void Activate(TDeskWindow& window);
 
@@ -44,5 +47,6 @@ private:
 
     Page::val desk;
     std::vector<TDeskWindow*> windows;
+    Page::val menuBar;
     TPageWindow* dragged = nullptr;
 };

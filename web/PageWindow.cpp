@@ -125,3 +125,14 @@ void TPageWindow::FitTo(double deskWidth) {
     // The focus marks keep their width on screen however far the window is drawn smaller.
     root["style"].call<void>("setProperty", val("--window-scale"), val(std::to_string(scale)));
 }
+
+double TPageWindow::Height() const {
+    return root.call<val>("getBoundingClientRect")["height"].as<double>() / Page::DesignPixel();
+}
+
+void TPageWindow::StandBetween(int top, int bottom) {
+    if (onNarrowDesk == TNarrowDesk::Reflows)
+        return;
+    place.Y = std::max(top, std::min(place.Y, bottom - int(std::ceil(Height()))));
+    Page::Style(root, "top", Length(place.Y));
+}

@@ -35,6 +35,9 @@ public:
                 TNarrowDesk onNarrowDesk = TNarrowDesk::ScalesDown);
 
     Page::val Root() const { return root; }
+    int DesignedWidth() const { return width; }
+    // As drawn, in design pixels.
+    double Height() const;
     bool IsVisible() const { return visible; }
     int StackLevel() const { return stackLevel; }
     void Show(); // visible, in front
@@ -46,6 +49,9 @@ public:
     void Drag(const Page::val& pointerEvent);
     // Within a desk this wide in CSS pixels: moved in from its right edge, drawn smaller if wider.
     void FitTo(double deskWidth);
+    // Moved up or down the least that puts it between these lines of the desk, in design pixels, or
+    // with its top on the upper one if it is taller. One that reflows stays in the page's flow.
+    void StandBetween(int top, int bottom);
 
 private:
     Page::val root;

@@ -1,7 +1,8 @@
 // The trainer window where it is wider than the viewport, on a phone or zoomed: the chain goes on in
-// rows, each step's column as designed; nothing is drawn smaller than designed, nothing is cut, the
-// page never scrolls sideways; a larger text size enlarges the windows; the pupil's own text spacing
-// runs no text into another; and nothing moves as the page loads.
+// rows, each step's column as designed, each row in from the window's border as the first; nothing is
+// drawn smaller than designed, nothing is cut, the page never scrolls sideways; a larger text size
+// enlarges the windows; the pupil's own text spacing runs no text into another; and nothing moves as
+// the page loads.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { closeTrainer, engine, launch, openTrainer, passSteps, reducibleSum, setExercise, wholeSum } from './trainer-page.mjs';
@@ -34,7 +35,8 @@ function layoutOf(page) {
       const row = rows.find((r) => Math.abs(r.bottom - box.bottom) < 1);
       const signs = [...column.querySelectorAll('.label')].filter((label) => label.checkVisibility() && /^[=+]$/.test(label.textContent))
         .sort((a, b) => a.getBoundingClientRect().left - b.getBoundingClientRect().left);
-      const entry = { left: box.left, right: box.right, firstSign: signs[0]?.textContent };
+      // A column's own room begins inside its padding.
+      const entry = { left: box.left + parseFloat(getComputedStyle(column).paddingLeft), right: box.right, firstSign: signs[0]?.textContent };
       if (row)
         row.columns.push(entry);
       else
@@ -59,8 +61,11 @@ function layoutOf(page) {
         if (control.checkVisibility() && (Math.abs(box.width - width) > 0.01 || Math.abs(box.height - height) > 0.01))
           missized.push(`${control.id} ${box.width} x ${box.height}`);
       }
+    // How near the window's left border the chain comes: the boy stands 16 design pixels in.
+    const pixel = parseFloat(getComputedStyle(document.documentElement).fontSize) / 16;
+    const nearest = Math.min(...controls.map((control) => control.getBoundingClientRect().left - client.left)) / pixel;
     const root = document.documentElement;
-    return { rows, outside, scaled, missized, sideways: root.scrollWidth - root.clientWidth, clientLeft: client.left };
+    return { rows, outside, scaled, missized, nearest, pixel, sideways: root.scrollWidth - root.clientWidth, clientLeft: client.left };
   }, designedSizes);
 }
 
@@ -70,8 +75,13 @@ function assertChainInRows(layout) {
   assert.deepEqual(layout.outside, [], 'controls stick out of the window');
   assert.deepEqual(layout.scaled, [], 'controls are drawn at another size than their own');
   assert.deepEqual(layout.missized, [], 'controls are not at their designed sizes');
+  // Each row after the first stands in from the window's border as far as the boy does in the first:
+  // nothing of the chain begins at the border.
+  assert.ok(layout.nearest >= 16 - 0.01, `a control of the chain stands ${layout.nearest} design pixels from the window's left border`);
   for (const [i, row] of layout.rows.entries()) {
-    assert.ok(Math.abs(row.columns[0].left - layout.clientLeft) < 0.5, `row ${i + 1} begins at the window's left edge`);
+    const inset = i === 0 ? 0 : 16 * layout.pixel;
+    assert.ok(Math.abs(row.columns[0].left - layout.clientLeft - inset) < 0.5,
+              `row ${i + 1} begins ${row.columns[0].left - layout.clientLeft} px from the window's left edge, not ${inset}`);
     for (let c = 1; c < row.columns.length; ++c)
       assert.ok(Math.abs(row.columns[c].left - row.columns[c - 1].right) < 0.5, `row ${i + 1}: its columns stand side by side`);
     if (i > 0)

@@ -3,7 +3,7 @@
 // solved by touch.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { closeTrainer, engine, fractionalSum, launch, model, openTrainer, setExercise, windowsInFront } from './trainer-page.mjs';
+import { closeTrainer, engine, fractionalSum, launch, model, openTrainer, setExercise, windowsInFront, windowsInTurn } from './trainer-page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -15,15 +15,21 @@ const phones = [
   ['held landscape', { viewport: { width: 844, height: 390 }, ...touch }],
 ];
 
-// Every visible target's size, whether its window is drawn smaller to fit, and whether the page sees a
-// finger as its pointer.
+// The trainer window's menu items that are not what a tap at their centre reaches.
+function coveredMenuItems(page) {
+  return page.$$eval('#Form1 .menuitem', (items) => items.filter((item) => {
+    const box = item.getBoundingClientRect();
+    return !item.contains(document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2));
+  }).map((item) => item.id));
+}
+
+// Every visible target's size, and whether the page sees a finger as its pointer.
 function targets(page) {
   return page.evaluate(() => ({
     coarse: matchMedia('(pointer: coarse)').matches,
     sizes: [...document.querySelectorAll('button, input')].filter((target) => target.checkVisibility()).map((target) => {
       const box = target.getBoundingClientRect();
-      const scaled = Boolean(target.closest('.window')?.style.transform);
-      return { name: target.id || target.dataset.name || target.className, width: box.width, height: box.height, scaled };
+      return { name: target.id || target.dataset.name || target.className, width: box.width, height: box.height };
     }),
   }));
 }
@@ -33,10 +39,11 @@ function assertTargetSizes({ coarse, sizes }) {
   const small = sizes.filter(({ width, height }) => width < 24 || height < 24);
   if (coarse)
     assert.deepEqual(small, [], 'targets under 24 px on a touch screen');
-  // A window drawn smaller to fit has no room for them.
-  const bars = sizes.filter(({ name, scaled }) => !scaled && (name === 'close' || /^N\d$/.test(name)));
+  // A window drawn smaller to fit keeps its title bar's size, and its close box's, but for the engine's
+  // steps of a sixty-fourth of a pixel in which it lays out the larger bar it then draws smaller.
+  const bars = sizes.filter(({ name }) => name === 'close' || /^N\d$/.test(name));
   if (coarse)
-    assert.deepEqual(bars.filter(({ height }) => height < 44), [], 'title and menu bar targets under 44 px high on a touch screen');
+    assert.deepEqual(bars.filter(({ height }) => height < 44 - 1 / 32), [], 'title and menu bar targets under 44 px high on a touch screen');
 }
 
 // The texts' sizes as drawn, in CSS pixels, against their own: nothing is drawn smaller than designed.
@@ -80,6 +87,20 @@ for (const [held, phone] of phones) {
     await closeTrainer(page);
   });
 }
+
+test('a phone held upright: no window the trainer opens covers the trainer window\'s menu bar', async (t) => {
+  if (engine.can.narrowestViewport > 390)
+    return t.skip(`${engine.name}: its window is never narrower than ${engine.can.narrowestViewport} px`);
+  const page = await openTrainer(browser, { viewport: { width: 390, height: 844 }, ...touch });
+  for await (const id of windowsInTurn(page)) {
+    if (!id.startsWith('Form'))
+      continue; // a box is modal, and keeps the taps to itself until it is answered
+    // The pupil scrolls up to the menu.
+    await page.evaluate(() => window.scrollTo(0, 0));
+    assert.deepEqual(await coveredMenuItems(page), [], `menu items covered with ${id} open`);
+  }
+  await closeTrainer(page);
+});
 
 // The trainer window fills the width but for the desk's margins of 8 px, and counts no scroll bar that
 // it does not need.

@@ -153,3 +153,42 @@ export function windowsInFront(page) {
 export function focusedId(page) {
   return page.evaluate(() => document.activeElement && document.activeElement.id);
 }
+
+// Opens each window and box the trainer opens, one after another, as a pupil comes to them in an
+// exercise of fractionalSum set from its start: Form2 and Form3 by a wrong step, the message by a
+// missing entry, the error box by a zero divisor, Form4 by the last step with the page scrolled down
+// to it, and then Form6 and Form5 from the menu, with the chain worked to its end. Yields each one's
+// id while it is open, and closes it when asked for the next.
+export async function* windowsInTurn(page) {
+  const [step1, step2, step3, step4, step5] = fractionalSum.steps;
+  await setExercise(page, fractionalSum);
+  await passStep(page, { ...step1, entries: { ...step1.entries, Edit1: '14', Edit2: '6' } });
+  yield 'Form2';
+  await page.click('#Form2 .close');
+  await passStep(page, step1);
+  await passStep(page, { ...step2, entries: { ...step2.entries, Edit5: '24' } });
+  yield 'Form3';
+  await page.click('#Form3 .close');
+  await passStep(page, step2);
+  await page.click(`#${step3.button}`);
+  yield 'MessageBox';
+  await page.keyboard.press('Enter');
+  await passStep(page, step3);
+  await paste(page, 'Edit16', '0');
+  await paste(page, 'Edit15', step4.entries.Edit15);
+  await page.click(`#${step4.button}`);
+  yield 'ErrorBox';
+  await page.keyboard.press('Enter');
+  await paste(page, 'Edit16', step3.copies.Edit16);
+  await passStep(page, step4);
+  // The pupil has the chain's end in view, wherever the browser scrolled to each box.
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  await passStep(page, step5);
+  yield 'Form4';
+  await page.click('#Form4 .close');
+  for (const [item, window] of [['N1', 'Form6'], ['N2', 'Form5']]) {
+    await page.click(`#${item}`);
+    yield window;
+    await page.click(`#${window} .close`);
+  }
+}

@@ -1,9 +1,10 @@
 // The six windows on the page as a pupil sees them: sizes and places at page zoom 1, the font whose
 // widths the design was made for, captions and close boxes, names for screen readers, dragging and
-// stacking.
+// stacking; and on small screens and zoomed, every window and box whole in view as it opens, its
+// caption at its designed size.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { closeTrainer, launch, openTrainer, reducibleSum, passSteps, setExercise, windowsInFront } from './trainer-page.mjs';
+import { closeTrainer, engine, launch, openTrainer, reducibleSum, passSteps, setExercise, windowsInFront, windowsInTurn } from './trainer-page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -109,4 +110,45 @@ test('a window dragged by its title bar moves with the pointer; a click brings i
   await page.mouse.click(after.x + 100, after.y + 240); // on the part of Form6 below the trainer window
   assert.deepEqual(await windowsInFront(page), ['Form6', 'Form1']);
   await closeTrainer(page);
+});
+
+const touch = { isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+const smallScreens = [
+  ['640 x 400', { viewport: { width: 640, height: 400 } }],
+  ['1280 x 800 at 200 % zoom', { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 }],
+  ['a phone held upright', { viewport: { width: 390, height: 844 }, ...touch }],
+  ['a phone held landscape', { viewport: { width: 844, height: 390 }, ...touch }],
+  // Narrower than Form2 and Form6, as narrow as WebKit's window goes.
+  ['a browser window 480 px wide', { viewport: { width: 480, height: 640 } }],
+];
+
+// Where the open window or box stands in the viewport, and how large its caption is drawn: its font's
+// size times the scale the window is drawn at.
+function standing(page, id) {
+  return page.evaluate((name) => {
+    const window = document.getElementById(name);
+    const box = window.getBoundingClientRect();
+    const root = document.documentElement;
+    const caption = parseFloat(getComputedStyle(window.querySelector('.caption')).fontSize) * box.width / window.offsetWidth;
+    return { shown: window.checkVisibility(), box: [box.left, box.top, box.right, box.bottom], viewport: [root.clientWidth, root.clientHeight],
+             caption, designedCaption: 12 * parseFloat(getComputedStyle(root).fontSize) / 16 };
+  }, id);
+}
+
+test('on small screens and zoomed, every window and box the trainer opens stands whole in view, its caption as designed', async (t) => {
+  for (const [name, screen] of smallScreens) {
+    await t.test(name, async (t) => {
+      if (screen.viewport.width < engine.can.narrowestViewport)
+        return t.skip(`${engine.name}: its window is never narrower than ${engine.can.narrowestViewport} px`);
+      const page = await openTrainer(browser, screen);
+      for await (const id of windowsInTurn(page)) {
+        const { shown, box: [left, top, right, bottom], viewport: [width, height], caption, designedCaption } = await standing(page, id);
+        assert.ok(shown, `${id} is open`);
+        assert.ok(left >= -0.5 && top >= -0.5 && right <= width + 0.5 && bottom <= height + 0.5,
+                  `${id} spans ${left} to ${right} across and ${top} to ${bottom} down a viewport of ${width} x ${height}`);
+        assert.ok(caption >= designedCaption - 0.01, `${id}'s caption is drawn at ${caption} px, designed at ${designedCaption}`);
+      }
+      await closeTrainer(page);
+    });
+  }
 });
