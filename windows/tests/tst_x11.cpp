@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "Unit4.h"
 
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -77,6 +78,24 @@ QRect DeviceWorkArea() {
                             : QRect();
 }
 
+// What the X server shows of a part of a window, in the screen's own pixels.
+QImage Shown(const QWidget& window, const QRect& part) {
+    return window.screen()
+        ->grabWindow(window.winId(), part.x(), part.y(), part.width(), part.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The pointer and the keyboard as a pupil works them, through the X server; points in logical pixels.
+void Xdotool(const QStringList& arguments) {
+    QProcess::execute("xdotool", arguments);
+}
+
+QStringList PointerTo(const QWidget& widget, const QPoint& at) {
+    const QPoint device = (QPointF(widget.mapToGlobal(at)) * widget.devicePixelRatio()).toPoint();
+    return {"mousemove", "--sync", QString::number(device.x()), QString::number(device.y())};
+}
+
 bool Near(const QRect& a, const QRect& b) {
     return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
            std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
@@ -94,6 +113,7 @@ private slots:
     void congratulationHasABlankTitle();
     void minimisedWindowHasATaskBarButton();
     void maximiseAndRestoreKeepTheSize();
+    void keyboardHighlightsTheMenuItem();
 
 private:
     std::unique_ptr<TTrainerApplication> windows;
@@ -206,6 +226,47 @@ void TestX11::maximiseAndRestoreKeepTheSize() {
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
     QTest::qWait(200);
     QCOMPARE(form1.frameGeometry().topLeft(), moved);
+}
+
+// The menu bar's item the keyboard is on is drawn as the one under the pressed mouse button: Alt puts
+// the keyboard on the first item, Right on the next; the item it left is drawn plain again.
+void TestX11::keyboardHighlightsTheMenuItem() {
+    TForm1& form1 = *windows->Form1();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form1));
+    QMenuBar& bar = *form1.menuBar();
+    const QList<QAction*> items = bar.actions();
+    QCOMPARE(items.size(), 3);
+    const auto shown = [&](int item) {
+        return Shown(form1, QRect(bar.mapTo(&form1, bar.actionGeometry(items[item]).topLeft()),
+                                  bar.actionGeometry(items[item]).size()));
+    };
+    QTRY_VERIFY(!shown(0).isNull());
+    const QImage plain[] = {shown(0), shown(1)};
+
+    // The mouse's highlight: a button pressed on "Про програму" and drawn along to "Автор", let go off
+    // the bar, which chooses nothing.
+    const auto centre = [&](int item) { return bar.actionGeometry(items[item]).center(); };
+    Xdotool(PointerTo(bar, centre(0)) << "mousedown"
+                                      << "1");
+    QTRY_VERIFY(shown(0) != plain[0]);
+    const QImage pressed0 = shown(0);
+    Xdotool(PointerTo(bar, centre(1)));
+    QTRY_VERIFY(shown(1) != plain[1] && shown(0) == plain[0]);
+    const QImage pressed1 = shown(1);
+    Xdotool(PointerTo(bar, QPoint(centre(1).x(), bar.height() + 100)) << "mouseup"
+                                                                      << "1");
+    QTRY_VERIFY(shown(1) == plain[1]);
+
+    Xdotool({"key", "Alt_L"});
+    QTRY_VERIFY2(shown(0) == pressed0, "Alt: \"Про програму\" is not highlighted");
+    QVERIFY(shown(1) == plain[1]);
+    Xdotool({"key", "Right"});
+    QTRY_VERIFY2(shown(1) == pressed1, "Alt, Right: \"Автор\" is not highlighted");
+    QVERIFY(shown(0) == plain[0]);
+    QCOMPARE(items[1]->text(), "Автор");
+    Xdotool({"key", "Escape"});
+    QTRY_VERIFY(shown(1) == plain[1]);
+    QVERIFY(windows->Secondary(TSecondary::Form5)->isHidden());
 }
 
 QTEST_MAIN(TestX11)
