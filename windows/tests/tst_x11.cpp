@@ -8,10 +8,12 @@
 #include "Unit4.h"
 
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -96,6 +98,60 @@ QStringList PointerTo(const QWidget& widget, const QPoint& at) {
     return {"mousemove", "--sync", QString::number(device.x()), QString::number(device.y())};
 }
 
+// What the window manager made of a message or error box.
+struct TBoxSeen {
+    bool Framed = false; // shown, framed, and its title bar drawn
+    QString Type, TransientFor, Actions;
+    QStringList Extents;      // left, right, top, bottom
+    int WhiteInTitleBar = -1; // the title's white letters, and whatever else of the bar is white
+};
+
+// Shows the box with the text over the trainer window, reads its frame once the window manager has
+// framed it, and answers it.
+TBoxSeen SeeBox(TTrainerApplication& windows, const QString& text, bool error) {
+    TBoxSeen seen;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer.stop();
+        seen.Framed = QTest::qWaitForWindowExposed(box) && QTest::qWaitFor([&] {
+                          return Property(*box, "_NET_FRAME_EXTENTS").contains('=') &&
+                                 box->frameGeometry() != box->geometry();
+                      });
+        seen.Type = Property(*box, "_NET_WM_WINDOW_TYPE");
+        seen.TransientFor = Property(*box, "WM_TRANSIENT_FOR").section('#', 1).trimmed();
+        seen.Actions = Property(*box, "_NET_WM_ALLOWED_ACTIONS");
+        seen.Extents = Property(*box, "_NET_FRAME_EXTENTS").section('=', 1).split(',', Qt::SkipEmptyParts);
+        // Once drawn the title bar stays as it is: read it until two readings agree.
+        const QRect frame = box->frameGeometry();
+        const QRect bar(frame.left(), frame.top(), frame.width(), box->geometry().top() - frame.top());
+        QImage shown;
+        seen.Framed = seen.Framed && QTest::qWaitFor([&] {
+                          const QImage now = box->screen()
+                                                 ->grabWindow(0, bar.x(), bar.y(), bar.width(), bar.height())
+                                                 .toImage()
+                                                 .convertToFormat(QImage::Format_RGB32);
+                          const bool same = now == shown;
+                          shown = now;
+                          return same;
+                      });
+        seen.WhiteInTitleBar = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                seen.WhiteInTitleBar += shown.pixel(x, y) == qRgb(255, 255, 255);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer.start();
+    if (error)
+        windows.ShowError(text);
+    else
+        windows.ShowMessage(text);
+    return seen;
+}
+
 bool Near(const QRect& a, const QRect& b) {
     return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
            std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
@@ -114,6 +170,8 @@ private slots:
     void minimisedWindowHasATaskBarButton();
     void maximiseAndRestoreKeepTheSize();
     void keyboardHighlightsTheMenuItem();
+    void boxShowsItsWholeTitle_data();
+    void boxShowsItsWholeTitle();
 
 private:
     std::unique_ptr<TTrainerApplication> windows;
@@ -267,6 +325,35 @@ void TestX11::keyboardHighlightsTheMenuItem() {
     Xdotool({"key", "Escape"});
     QTRY_VERIFY(shown(1) == plain[1]);
     QVERIFY(windows->Secondary(TSecondary::Form5)->isHidden());
+}
+
+void TestX11::boxShowsItsWholeTitle_data() {
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the missing-entry message") << false << "Не всі дані введені";
+    QTest::newRow("an error") << true << "Division by zero.";
+}
+
+// A box has a dialog's frame, kept on the trainer window, with the whole application's title in its
+// title bar: as many of the title's white letters as a box wide enough by its text shows. Openbox
+// draws a cut title with "…" in place of the letters between.
+void TestX11::boxShowsItsWholeTitle() {
+    QFETCH(bool, error);
+    QFETCH(QString, text);
+    const TBoxSeen wide = SeeBox(*windows, text + " " + QString(80, 'x'), error);
+    const TBoxSeen seen = SeeBox(*windows, text, error);
+    QVERIFY(wide.Framed && seen.Framed);
+    QVERIFY2(seen.Type.contains("= _NET_WM_WINDOW_TYPE_DIALOG"), qPrintable(seen.Type));
+    QCOMPARE(seen.TransientFor.toULongLong(nullptr, 16), windows->Form1()->winId());
+    QVERIFY2(!seen.Actions.contains("MAXIMIZE") && !seen.Actions.contains("RESIZE"),
+             qPrintable(seen.Actions));
+    QCOMPARE(seen.Extents.size(), 4);
+    QVERIFY2(seen.Extents[2].toInt() > seen.Extents[3].toInt(), "no title bar");
+    QVERIFY(wide.WhiteInTitleBar > 0);
+    QVERIFY2(seen.WhiteInTitleBar >= wide.WhiteInTitleBar * 0.97,
+             qPrintable(QString("%1 white pixels in the title bar, %2 in a wide box's")
+                            .arg(seen.WhiteInTitleBar)
+                            .arg(wide.WhiteInTitleBar)));
 }
 
 QTEST_MAIN(TestX11)
