@@ -96,7 +96,7 @@ void TestQtTexts::boxContextMenu() {
     const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     const QStringList texts = Texts(*menu);
     QCOMPARE(texts.size(), 7);
-    const QString text = texts[item];
+    const QString& text = texts[item];
     QVERIFY2(IsUkrainian(text.section('\t', 0, 0)), qPrintable(text));
     QCOMPARE(text.section('\t', 1), english.section('\t', 1));
 }

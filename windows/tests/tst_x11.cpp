@@ -117,23 +117,26 @@ TBoxSeen SeeBox(TTrainerApplication& windows, const QString& text, bool error) {
         if (!box)
             return;
         timer.stop();
+        // Framed once the frame the X server has stays put: the box is placed in two steps, first by
+        // Qt and then by the window manager.
+        QRect frame;
         seen.Framed = QTest::qWaitForWindowExposed(box) && QTest::qWaitFor([&] {
-                          return Property(*box, "_NET_FRAME_EXTENTS").contains('=') &&
-                                 box->frameGeometry() != box->geometry();
+                          const QRect now = DeviceFrame(*box);
+                          const bool settled =
+                              now.isValid() && now == frame && Property(*box, "WM_STATE").contains("Normal");
+                          frame = now;
+                          return settled;
                       });
         seen.Type = Property(*box, "_NET_WM_WINDOW_TYPE");
         seen.TransientFor = Property(*box, "WM_TRANSIENT_FOR").section('#', 1).trimmed();
         seen.Actions = Property(*box, "_NET_WM_ALLOWED_ACTIONS");
         seen.Extents = Property(*box, "_NET_FRAME_EXTENTS").section('=', 1).split(',', Qt::SkipEmptyParts);
-        // Once drawn the title bar stays as it is: read it until two readings agree.
-        const QRect frame = box->frameGeometry();
-        const QRect bar(frame.left(), frame.top(), frame.width(), box->geometry().top() - frame.top());
+        // The title bar in the screen's own pixels, once drawn: read until two readings agree.
+        const QRect bar(frame.topLeft(), QSize(frame.width(), seen.Extents.value(2).toInt()));
         QImage shown;
         seen.Framed = seen.Framed && QTest::qWaitFor([&] {
-                          const QImage now = box->screen()
-                                                 ->grabWindow(0, bar.x(), bar.y(), bar.width(), bar.height())
-                                                 .toImage()
-                                                 .convertToFormat(QImage::Format_RGB32);
+                          const QImage now = box->screen()->grabWindow(0).toImage().copy(bar).convertToFormat(
+                              QImage::Format_RGB32);
                           const bool same = now == shown;
                           shown = now;
                           return same;
