@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,21 +75,24 @@ void TestQtTexts::cleanup() {
 
 void TestQtTexts::boxContextMenu_data() {
     QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("english");
-    QTest::newRow("undo") << 0 << "&Undo\tCtrl+Z";
-    QTest::newRow("redo") << 1 << "&Redo\tCtrl+Y";
-    QTest::newRow("cut") << 2 << "Cu&t\tCtrl+X";
-    QTest::newRow("copy") << 3 << "&Copy\tCtrl+C";
-    QTest::newRow("paste") << 4 << "&Paste\tCtrl+V";
-    QTest::newRow("delete") << 5 << "Delete";
-    QTest::newRow("select all") << 6 << "Select All\tCtrl+A";
+    QTest::addColumn<QString>("shortcut");
+    const auto key = [](QKeySequence::StandardKey standard) {
+        return QKeySequence(standard).toString(QKeySequence::NativeText);
+    };
+    QTest::newRow("undo") << 0 << key(QKeySequence::Undo);
+    QTest::newRow("redo") << 1 << key(QKeySequence::Redo);
+    QTest::newRow("cut") << 2 << key(QKeySequence::Cut);
+    QTest::newRow("copy") << 3 << key(QKeySequence::Copy);
+    QTest::newRow("paste") << 4 << key(QKeySequence::Paste);
+    QTest::newRow("delete") << 5 << QString();
+    QTest::newRow("select all") << 6 << key(QKeySequence::SelectAll);
 }
 
 // The menu a right click on an entry box opens, with text in the box. The words are the
 // translators', and may change with Qt; Ukrainian they must be, with the shortcut kept.
 void TestQtTexts::boxContextMenu() {
     QFETCH(int, item);
-    QFETCH(QString, english);
+    QFETCH(QString, shortcut);
     auto* box = qobject_cast<QLineEdit*>(windows->Form1()->Control(TElement::Edit1));
     QVERIFY(box);
     box->setText("12");
@@ -98,7 +102,7 @@ void TestQtTexts::boxContextMenu() {
     QCOMPARE(texts.size(), 7);
     const QString& text = texts[item];
     QVERIFY2(IsUkrainian(text.section('\t', 0, 0)), qPrintable(text));
-    QCOMPARE(text.section('\t', 1), english.section('\t', 1));
+    QCOMPARE(text.section('\t', 1), shortcut);
 }
 
 // The menu of a scroll bar, which the trainer window shows on a screen smaller than the window.
