@@ -61,9 +61,10 @@ QWidget* NewControl(TElementKind kind, QWidget& canvas) {
 }
 
 // The main menu's item that the keyboard is on (after Alt, or an arrow along the bar) is drawn as the
-// item under a pressed mouse button is. Qt's styles highlight a selected item only while it is pressed
-// or its menu is open, and these items open no menu: the keyboard's item would look like the others,
-// and Enter would open a window nobody saw chosen. The bar has the focus only while the keyboard is on it.
+// item under a pressed mouse button is. Qt's Fusion style highlights a selected item only while it is
+// pressed or its menu is open, and these items open no menu: the keyboard's item would look like the
+// others, and Enter would open a window nobody saw chosen. The bar has the focus only while the
+// keyboard is on it.
 class TMainMenu : public QMenuBar {
 public:
     using QMenuBar::QMenuBar;
