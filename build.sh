@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-dev clang-format clang-tidy
-    qt6-base-dev libxcb1-dev pkgconf
+    qt6-base-dev qt6-translations-l10n libxcb1-dev pkgconf
     fonts-liberation2
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 
 QString ApplicationTitle(const QString& programFile) {
     QString name = QFileInfo(programFile).fileName();
@@ -28,6 +29,11 @@ void PreferX11Platform() {
 }
 
 TTrainerApplication::TTrainerApplication(const QString& title) : title(title) {
+    // Qt's own texts that a pupil meets, the boxes' context menu among them, in Ukrainian as the
+    // program's own are, whatever language the desktop speaks. Without Debian's Qt translations
+    // (qt6-translations-l10n) they stay Qt's English.
+    if (qtTexts.load(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     QApplication::setWindowIcon(ApplicationIcon());
     // The design's font for everything the program shows, its message boxes included.
     QApplication::setFont(Look::Font(Design::WindowFontSize));

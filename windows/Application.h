@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTranslator>
 
 #include <array>
 #include <memory>
@@ -54,6 +55,7 @@ private:
     void MinimiseWithMainWindow(bool minimised);
 
     QString title;
+    QTranslator qtTexts; // installed before the windows are made, removed after they have gone
     std::unique_ptr<TForm1> form1;
     // Form2 to Form6, owned by Form1, as Qt parents are; they go with it.
     std::array<TSecondaryWindow*, SecondaryWindows.size()> secondary{};

@@ -2,11 +2,15 @@
 
 #include "Look.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 
 namespace {
 
@@ -30,6 +34,18 @@ protected:
     }
 };
 
+// The width a window manager's title bar needs to show the whole title: the title in the desktop's
+// title font, bold as window managers draw it, and room for the window's icon and three buttons
+// (minimise, maximise, close: a window manager may draw all three) with its margins. Qt's message box
+// allows only 50 px beside the title, and openbox cut the application's title to "tr… r".
+int TitleBarWidth(const QString& title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button = metrics.height() + 6;
+    return metrics.horizontalAdvance(title) + 4 * button + 16;
+}
+
 void ShowBox(QWidget* owner, const QString& title, const QString& text, QMessageBox::Icon icon) {
     TCentredBox box(icon, title, text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
@@ -37,6 +53,14 @@ void ShowBox(QWidget* owner, const QString& title, const QString& text, QMessage
     ok->setIcon(QIcon()); // the style would give it a check mark
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    // The box sizes itself to its layout's least width when it is shown; an empty row across it, inside
+    // the layout's margins, makes that the title's.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = TitleBarWidth(title) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
     box.exec();
 }
 

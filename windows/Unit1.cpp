@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionMenuItem>
 
 #include <limits>
 
@@ -59,6 +60,23 @@ QWidget* NewControl(TElementKind kind, QWidget& canvas) {
     return nullptr;
 }
 
+// The main menu's item that the keyboard is on (after Alt, or an arrow along the bar) is drawn as the
+// item under a pressed mouse button is. Qt's Fusion style highlights a selected item only while it is
+// pressed or its menu is open, and these items open no menu: the keyboard's item would look like the
+// others, and Enter would open a window nobody saw chosen. The bar has the focus only while the
+// keyboard is on it.
+class TMainMenu : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+        QMenuBar::initStyleOption(option, action);
+        if (hasFocus() && option->state.testFlag(QStyle::State_Selected))
+            option->state |= QStyle::State_Sunken;
+    }
+};
+
 } // namespace
 
 TForm1::TForm1(TForm1Host& host) : TForm1(host, [] { return DrawExercise(); }) {}
@@ -94,7 +112,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateMenu() {
-    QMenuBar* menu = menuBar();
+    auto* menu = new TMainMenu(this);
+    setMenuBar(menu);
     menu->setObjectName("MainMenu1");
     // A desktop's global menu shows only submenus: three plain items would be shown nowhere.
     menu->setNativeMenuBar(false);

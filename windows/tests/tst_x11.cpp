@@ -7,10 +7,13 @@
 #include "Unit1.h"
 #include "Unit4.h"
 
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -77,6 +80,81 @@ QRect DeviceWorkArea() {
                             : QRect();
 }
 
+// What the X server shows of a part of a window, in the screen's own pixels.
+QImage Shown(const QWidget& window, const QRect& part) {
+    return window.screen()
+        ->grabWindow(window.winId(), part.x(), part.y(), part.width(), part.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The pointer and the keyboard as a pupil works them, through the X server; points in logical pixels.
+void Xdotool(const QStringList& arguments) {
+    QProcess::execute("xdotool", arguments);
+}
+
+QStringList PointerTo(const QWidget& widget, const QPoint& at) {
+    const QPoint device = (QPointF(widget.mapToGlobal(at)) * widget.devicePixelRatio()).toPoint();
+    return {"mousemove", "--sync", QString::number(device.x()), QString::number(device.y())};
+}
+
+// What the window manager made of a message or error box.
+struct TBoxSeen {
+    bool Framed = false; // shown, framed, and its title bar drawn
+    QString Type, TransientFor, Actions;
+    QStringList Extents;      // left, right, top, bottom
+    int WhiteInTitleBar = -1; // the title's white letters, and whatever else of the bar is white
+};
+
+// Shows the box with the text over the trainer window, reads its frame once the window manager has
+// framed it, and answers it.
+TBoxSeen SeeBox(TTrainerApplication& windows, const QString& text, bool error) {
+    TBoxSeen seen;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer.stop();
+        // Framed once the frame the X server has stays put: the box is placed in two steps, first by
+        // Qt and then by the window manager.
+        QRect frame;
+        seen.Framed = QTest::qWaitForWindowExposed(box) && QTest::qWaitFor([&] {
+                          const QRect now = DeviceFrame(*box);
+                          const bool settled =
+                              now.isValid() && now == frame && Property(*box, "WM_STATE").contains("Normal");
+                          frame = now;
+                          return settled;
+                      });
+        seen.Type = Property(*box, "_NET_WM_WINDOW_TYPE");
+        seen.TransientFor = Property(*box, "WM_TRANSIENT_FOR").section('#', 1).trimmed();
+        seen.Actions = Property(*box, "_NET_WM_ALLOWED_ACTIONS");
+        seen.Extents = Property(*box, "_NET_FRAME_EXTENTS").section('=', 1).split(',', Qt::SkipEmptyParts);
+        // The title bar in the screen's own pixels, once drawn: read until two readings agree.
+        const QRect bar(frame.topLeft(), QSize(frame.width(), seen.Extents.value(2).toInt()));
+        QImage shown;
+        seen.Framed = seen.Framed && QTest::qWaitFor([&] {
+                          const QImage now = box->screen()->grabWindow(0).toImage().copy(bar).convertToFormat(
+                              QImage::Format_RGB32);
+                          const bool same = now == shown;
+                          shown = now;
+                          return same;
+                      });
+        seen.WhiteInTitleBar = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                seen.WhiteInTitleBar += shown.pixel(x, y) == qRgb(255, 255, 255);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer.start();
+    if (error)
+        windows.ShowError(text);
+    else
+        windows.ShowMessage(text);
+    return seen;
+}
+
 bool Near(const QRect& a, const QRect& b) {
     return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
            std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
@@ -94,6 +172,9 @@ private slots:
     void congratulationHasABlankTitle();
     void minimisedWindowHasATaskBarButton();
     void maximiseAndRestoreKeepTheSize();
+    void keyboardHighlightsTheMenuItem();
+    void boxShowsItsWholeTitle_data();
+    void boxShowsItsWholeTitle();
 
 private:
     std::unique_ptr<TTrainerApplication> windows;
@@ -206,6 +287,76 @@ void TestX11::maximiseAndRestoreKeepTheSize() {
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
     QTest::qWait(200);
     QCOMPARE(form1.frameGeometry().topLeft(), moved);
+}
+
+// The menu bar's item the keyboard is on is drawn as the one under the pressed mouse button: Alt puts
+// the keyboard on the first item, Right on the next; the item it left is drawn plain again.
+void TestX11::keyboardHighlightsTheMenuItem() {
+    TForm1& form1 = *windows->Form1();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form1));
+    QMenuBar& bar = *form1.menuBar();
+    const QList<QAction*> items = bar.actions();
+    QCOMPARE(items.size(), 3);
+    const auto shown = [&](int item) {
+        return Shown(form1, QRect(bar.mapTo(&form1, bar.actionGeometry(items[item]).topLeft()),
+                                  bar.actionGeometry(items[item]).size()));
+    };
+    QTRY_VERIFY(!shown(0).isNull());
+    const QImage plain[] = {shown(0), shown(1)};
+
+    // The mouse's highlight: a button pressed on "Про програму" and drawn along to "Автор", let go off
+    // the bar, which chooses nothing.
+    const auto centre = [&](int item) { return bar.actionGeometry(items[item]).center(); };
+    Xdotool(PointerTo(bar, centre(0)) << "mousedown"
+                                      << "1");
+    QTRY_VERIFY(shown(0) != plain[0]);
+    const QImage pressed0 = shown(0);
+    Xdotool(PointerTo(bar, centre(1)));
+    QTRY_VERIFY(shown(1) != plain[1] && shown(0) == plain[0]);
+    const QImage pressed1 = shown(1);
+    Xdotool(PointerTo(bar, QPoint(centre(1).x(), bar.height() + 100)) << "mouseup"
+                                                                      << "1");
+    QTRY_VERIFY(shown(1) == plain[1]);
+
+    Xdotool({"key", "Alt_L"});
+    QTRY_VERIFY2(shown(0) == pressed0, "Alt: \"Про програму\" is not highlighted");
+    QVERIFY(shown(1) == plain[1]);
+    Xdotool({"key", "Right"});
+    QTRY_VERIFY2(shown(1) == pressed1, "Alt, Right: \"Автор\" is not highlighted");
+    QVERIFY(shown(0) == plain[0]);
+    QCOMPARE(items[1]->text(), "Автор");
+    Xdotool({"key", "Escape"});
+    QTRY_VERIFY(shown(1) == plain[1]);
+    QVERIFY(windows->Secondary(TSecondary::Form5)->isHidden());
+}
+
+void TestX11::boxShowsItsWholeTitle_data() {
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the missing-entry message") << false << "Не всі дані введені";
+    QTest::newRow("an error") << true << "Division by zero.";
+}
+
+// A box has a dialog's frame, kept on the trainer window, with the whole application's title in its
+// title bar: as many of the title's white letters as a box wide enough by its text shows. Openbox
+// draws a cut title with "…" in place of the letters between.
+void TestX11::boxShowsItsWholeTitle() {
+    QFETCH(bool, error);
+    QFETCH(QString, text);
+    const TBoxSeen wide = SeeBox(*windows, text + " " + QString(80, 'x'), error);
+    const TBoxSeen seen = SeeBox(*windows, text, error);
+    QVERIFY(wide.Framed && seen.Framed);
+    QVERIFY2(seen.Type.contains("= _NET_WM_WINDOW_TYPE_DIALOG"), qPrintable(seen.Type));
+    QCOMPARE(seen.TransientFor.toULongLong(nullptr, 16), windows->Form1()->winId());
+    QVERIFY2(!seen.Actions.contains("MAXIMIZE") && !seen.Actions.contains("RESIZE"),
+             qPrintable(seen.Actions));
+    QCOMPARE(seen.Extents.size(), 4);
+    QVERIFY2(seen.Extents[2].toInt() > seen.Extents[3].toInt(), "no title bar");
+    QVERIFY(wide.WhiteInTitleBar > 0);
+    QVERIFY2(seen.WhiteInTitleBar >= wide.WhiteInTitleBar * 0.97,
+             qPrintable(QString("%1 white pixels in the title bar, %2 in a wide box's")
+                            .arg(seen.WhiteInTitleBar)
+                            .arg(wide.WhiteInTitleBar)));
 }
 
 QTEST_MAIN(TestX11)
