@@ -165,7 +165,8 @@ namespace {
 // The text a key types, as the desktop's keyboard gives it: one character, a letter with Ctrl (or a
 // Mac's Command) as its control character, so that a typed Ctrl+V is refused as code 22. Keys that
 // type nothing, and those that edit or move (Delete, Tab, the arrows), have no text and pass; so
-// does an event that names no key at all, as some browsers send for an autofill.
+// does an event that names no key at all, as some browsers send for an autofill. The browser's own
+// commands (Ctrl++, Ctrl+F...) never come here: the routing leaves them to the browser.
 std::u32string KeyText(const val& event) {
     const val key = event["key"];
     if (!key.isString())

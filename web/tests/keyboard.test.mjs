@@ -6,8 +6,9 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeTrainer, copy, focusedId, fractionalSum, launch, model, openBox, openTrainer, passStep, passSteps,
-         reducibleSum, reloadTrainer, setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
+import { boxKeys, browserCommands, closeTrainer, copy, focusedId, fractionalSum, keydownsPrevented, keydownsSentPrevented,
+         keysOfOtherLayouts, launch, model, openBox, openTrainer, passStep, passSteps, reducibleSum, reloadTrainer,
+         setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
 
 let browser, shots;
 before(async () => {
@@ -70,6 +71,43 @@ test('Ctrl+V typed is refused; a paste by Shift+Insert is not filtered', async (
   await page.keyboard.press('Shift+Insert');
   assert.equal(await boxText(page, 'Edit2'), 'x5');
   assert.equal((await model(page)).elements.Edit2.text, 'x5');
+  await closeTrainer(page);
+});
+
+// Wherever the focus is, the browser's own keys reach the browser: zoom, find, reload and the others
+// are never swallowed, as the digit filter swallowed them in a box. Only an entry box keeps its
+// editing shortcuts and the characters it refuses.
+const focusPlaces = [
+  ['an entry box, as at the start', 'Edit1', async () => {}],
+  ['a step button', 'Button1', (page) => page.focus('#Button1')],
+  ['a menu item', 'N1', (page) => page.keyboard.press('Alt')],
+  ['"Так"', null, (page) => passSteps(page, fractionalSum)],
+  ['the message box\'s "OK"', null, (page) => page.click('#Button1')],
+  ['Form5, a window with no control', 'Form5', (page) => page.click('#N2')],
+];
+
+test('the browser\'s own keys reach the browser; an entry box keeps its own', async (t) => {
+  const page = await openTrainer(browser);
+  await setExercise(page, fractionalSum);
+  for (const [name, id, reach] of focusPlaces) {
+    await t.test(name, async () => {
+      await reach(page);
+      if (id)
+        assert.equal(await focusedId(page), id);
+      const inBox = id === 'Edit1';
+      const rows = [...browserCommands.map(([key, keys]) => [key, keys, false]),
+                    ...(inBox ? boxKeys.map(([key, keys]) => [key, keys, true]) : [])];
+      const prevented = await keydownsPrevented(page, rows.map(([, keys]) => keys));
+      assert.deepEqual(rows.map(([key], i) => [key, prevented[i]]), rows.map(([key, , expected]) => [key, expected]));
+      const sent = await keydownsSentPrevented(page, keysOfOtherLayouts);
+      assert.deepEqual(sent, keysOfOtherLayouts.filter(([key]) => sent.some(([made]) => made === key))
+        .map(([key, , browsers]) => [key, inBox && !browsers]));
+      if (inBox)
+        assert.equal(await page.$eval('#Edit1', (input) => input.value), '');
+    });
+    await reloadTrainer(page);
+    await setExercise(page, fractionalSum);
+  }
   await closeTrainer(page);
 });
 
