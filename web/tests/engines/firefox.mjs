@@ -57,8 +57,8 @@ class Tab {
   // (WebDriver BiDi's accessibility locator).
   async hasAccessible(selector, { role, name }) {
     const found = await this.page.$$(`::-p-aria([name=${JSON.stringify(name)}][role=${JSON.stringify(role)}])`);
-    const ids = await Promise.all(found.map((handle) => handle.evaluate((element, wanted) => element.matches(wanted), selector)));
-    return ids.includes(true) || `no ${role} "${name}" there, of ${found.length} found elsewhere`;
+    const matches = await Promise.all(found.map((handle) => handle.evaluate((element, wanted) => element.matches(wanted), selector)));
+    return matches.includes(true) || `no ${role} "${name}" there, of ${found.length} found elsewhere`;
   }
   async problemsSeen() { return this.problems; }
   end() { return this.context.close(); }
