@@ -165,7 +165,8 @@ namespace {
 // The text a key types, as the desktop's keyboard gives it: one character, a letter with Ctrl (or a
 // Mac's Command) as its control character, so that a typed Ctrl+V is refused as code 22. Keys that
 // type nothing, and those that edit or move (Delete, Tab, the arrows), have no text and pass; so
-// does an event that names no key at all, as some browsers send for an autofill.
+// does an event that names no key at all, as some browsers send for an autofill. The browser's own
+// commands (Ctrl++, Ctrl+F...) never come here: the routing leaves them to the browser.
 std::u32string KeyText(const val& event) {
     const val key = event["key"];
     if (!key.isString())
@@ -219,6 +220,13 @@ void TPageForm1::FocusControl(TElement element, bool selectText) {
     Control(element).call<void>("focus");
     if (selectText && Info(element).Kind == TElementKind::EntryBox)
         Control(element).call<void>("select");
+}
+
+void TPageForm1::FocusHome() {
+    if (lastFocused && presenter.Trainer().Screen().IsVisible(*lastFocused))
+        Control(*lastFocused).call<void>("focus");
+    else
+        presenter.RestoreFocus();
 }
 
 // The window itself: the page would otherwise drop the focus to its body, outside every window.
@@ -348,8 +356,10 @@ bool TPageForm1::Input(val target) {
 // The model follows the focus the pupil moves inside the trainer window. The menu bar, opened from
 // the keyboard, borrows the focus and gives it back.
 void TPageForm1::NoteFocus(const val& target) {
-    if (window.Contains(target) && Page::Closest(target, ".menuitem").isNull())
-        presenter.NoteFocus(ElementNamed(Page::IdOf(target)));
+    if (window.Contains(target) && Page::Closest(target, ".menuitem").isNull()) {
+        lastFocused = ElementNamed(Page::IdOf(target));
+        presenter.NoteFocus(lastFocused);
+    }
 }
 
 std::vector<val> TPageForm1::TabStops() const {

@@ -48,8 +48,9 @@ void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std:
                                  std::string_view portraitAddress) {
     const Design::TWindowDesign& design = Design::WindowDesign(which);
     // The window's description is Design::WindowDescription's, part by part: a dialog's message is
-    // its labels; a worked example is spoken as one text, but for Form3's explanation, which is on
-    // screen as it is spoken.
+    // its labels, the first of which names it, as its caption is empty ("Вітаю!..."), and the others
+    // describe it, so that no text is read twice; a worked example is spoken as one text, but for
+    // Form3's explanation, which is on screen as it is spoken.
     const std::string explanationId = IdIn(design, "explanation");
     std::vector<std::pair<std::string, std::string_view>> spoken; // written below the window's contents
     std::string describedBy;
@@ -64,10 +65,13 @@ void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std:
             describe(spoken.back().first);
         }
     }
-    if (design.Dialog)
-        for (const Design::TLabelRow& row : design.Labels)
+    std::string labelledBy;
+    if (design.Dialog && !design.Labels.empty()) {
+        labelledBy = IdIn(design, design.Labels.front().Name);
+        for (const Design::TLabelRow& row : design.Labels.subspan(1))
             describe(IdIn(design, row.Name));
-    const TWindowSpeech speech{.Dialog = design.Dialog, .DescribedBy = describedBy};
+    }
+    const TWindowSpeech speech{.Dialog = design.Dialog, .DescribedBy = describedBy, .LabelledBy = labelledBy};
 
     TPageWindow::OpenMarkup(markup, design.Name, design.Caption, design.Frame, iconAddress, false, speech);
     TPageWindow::OpenClient(markup, design.Frame);
@@ -78,11 +82,14 @@ void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std:
             TStyle().Font(row.PixelSize, row.Bold).Colours(row.Colour, row.Background).Css();
         // Form2's first label is its heading; the others are its example's loose digits and formula.
         const bool example = !spoken.empty() && &row != &design.Labels.front();
+        // A dialog's first label is its name, said as the dialog is announced: a reader that went on
+        // to read the dialog's texts would say it again.
+        const bool name = design.Dialog && &row == &design.Labels.front();
         markup.Element("span",
                        {{"id", IdIn(design, row.Name)},
                         {"class", "label"},
                         {"data-name", row.Name},
-                        {example ? "aria-hidden" : "", "true"},
+                        {example || name ? "aria-hidden" : "", "true"},
                         {"style", style}},
                        row.Text);
     }

@@ -6,11 +6,13 @@
 #include <string_view>
 
 // What a screen reader meets of a window. A window is a region named by its caption, which is its
-// heading; a dialog has no heading, and is announced with its message as its description.
+// heading; a dialog has no heading, and is announced by the first text of its message, with the rest
+// as its description.
 struct TWindowSpeech {
     int HeadingLevel = 2;
     bool Dialog = false;
     std::string_view DescribedBy = {}; // the ids of the elements that describe the window
+    std::string_view LabelledBy = {};  // a dialog's: the id of the element that names it
 };
 
 // One of the program's windows as the page shows it: an element with the window's name as its id,

@@ -84,6 +84,36 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
     return ((event.ctrlKey || event.metaKey) && event.code === "KeyC") || (event.ctrlKey && event.key === "Insert");
   }
 
+  // The browser's own commands, held with Ctrl, Alt or Meta: zoom (Ctrl++, Ctrl+-, Ctrl+0), find,
+  // reload, a new tab or window, the history (Alt+Left), closing the tab; and the function keys but
+  // F6, the page's. They are the browser's as a system's keys are on the desktop, where no program
+  // sees them: the routing hands them to no one and prevents none, before the start or after it.
+  // What stays the page's: a box's editing shortcuts (Ctrl or Meta with V, C, X, A, Z or Y, whichever
+  // letter the layout puts on the key; the desktop's box has them as control characters, which the
+  // digit filter refuses), the keys that delete or move in a box by a word or a line, the modifiers
+  // themselves (Alt alone opens the menu bar), and a character typed with AltGr, which some systems
+  // send with Ctrl and Alt. Whatever text a browser's command might still type comes as an input,
+  // which the presenter filters as it filters a phone's keyboard.
+  function browserCommand(event) {
+    var key = event.key;
+    if (typeof key !== "string" || /^(Control|Alt|AltGraph|Meta|OS|Shift)$/.test(key))
+      return false;
+    if (/^(F([1-9]|1\d|2[0-4])|Browser\w+|Zoom\w+)$/.test(key))
+      return key !== "F6";
+    if (event.getModifierState && event.getModifierState("AltGraph"))
+      return false;
+    if (event.altKey)
+      return true;
+    return (event.ctrlKey || event.metaKey) && !editsBox(event);
+  }
+
+  function editsBox(event) {
+    if (/^(Backspace|Delete|Insert|Home|End|Arrow(Left|Right|Up|Down))$/.test(event.key))
+      return true;
+    var letter = /^[a-z]$/i.test(event.key) ? event.key : /^Key[A-Z]$/.test(event.code) ? event.code.charAt(3) : "";
+    return /^[vcxazy]$/i.test(letter);
+  }
+
   function hold(event) {
     var type = event.type;
     if (type === "keydown" && (pastes(event) || copies(event))) {
@@ -118,6 +148,8 @@ var Module = null; // the page's tests and benchmark reach the presenter's testi
   }
 
   function route(event) {
+    if (event.type === "keydown" && browserCommand(event))
+      return;
     if (!Module) {
       hold(event);
       return;

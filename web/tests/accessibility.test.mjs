@@ -178,15 +178,18 @@ describe('what a screen reader is told', () => {
     }
   });
 
-  test('the congratulation: an alert dialog with no caption, described by its two texts', async () => {
+  // ARIA asks a name of an alert dialog; without one a reader says "alert" and no word of it.
+  test('the congratulation: an alert dialog with no caption, named by its first text and described by the other', async () => {
     const page = await openTrainer(browser);
     await setExercise(page, fractionalSum);
     for (const step of fractionalSum.steps)
       await passStep(page, step);
+    const name = 'Вітаю! Ви успішно справились з завданням.';
     assert.deepEqual(await told(page, '#Form4'), {
-      role: 'alertdialog', name: '', hidden: false,
-      description: 'Вітаю!   Ви успішно справились  з завданням. Бажаєте спробувати ще раз?',
+      role: 'alertdialog', name, hidden: false, description: 'Бажаєте спробувати ще раз?',
     });
+    assert.equal(await page.hasAccessible('#Form4', { role: 'alertdialog', name }), true);
+    assert.equal(await page.$eval('#Form4 .caption', (caption) => caption.textContent), '');
     assert.equal(await page.$eval('#Form4', (window) => window.querySelector('h1, h2, h3, h4, h5, h6')), null);
     await closeTrainer(page);
   });

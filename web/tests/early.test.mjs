@@ -4,8 +4,8 @@
 // on a started page: the digit filter applied, the paste unfiltered, "Далі" checked.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { closeTrainer, copy, engine, focusedId, launch, model, openBox, openPage, openTrainer, pageUrl,
-         windowsInFront } from './trainer-page.mjs';
+import { boxKeys, browserCommands, closeTrainer, copy, engine, focusedId, keydownsPrevented, keydownsSentPrevented,
+         keysOfOtherLayouts, launch, model, openBox, openPage, openTrainer, pageUrl, windowsInFront } from './trainer-page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -75,4 +75,23 @@ test('what a pupil does before the start reaches the presenter once it has start
       await closeTrainer(early);
     });
   }
+});
+
+// The browser's own keys are the browser's before the start too: none is held back, none prevented.
+// A box's keys are held, as every other key is, but for those that paste and copy, which the browser
+// is let act on so that the clipboard's text comes as a paste.
+test('before the start the browser\'s own keys reach the browser, and a box\'s keys wait for the start', async () => {
+  const page = await openPage(browser, pageUrl + '?held');
+  await page.click('#Edit1');
+  const rows = [...browserCommands.map(([key, keys]) => [key, keys, false]), ...boxKeys];
+  const prevented = await keydownsPrevented(page, rows.map(([, keys]) => keys));
+  assert.deepEqual(rows.map(([key], i) => [key, prevented[i]]), rows.map(([key, , expected]) => [key, expected]));
+  const sent = await keydownsSentPrevented(page, keysOfOtherLayouts);
+  assert.deepEqual(sent, keysOfOtherLayouts.filter(([key]) => sent.some(([made]) => made === key))
+    .map(([key, init, browsers]) => [key, !browsers && init.code !== 'KeyV']));
+  await page.evaluate(() => window.TestingStart());
+  await page.waitForSelector('body[data-started]');
+  assert.deepEqual(await screen(page), { shown: ['', '', '', ''], model: ['', '', '', ''], focused: ['Edit1', 'Edit1'],
+                                         box: null, windows: ['Form1'] });
+  await closeTrainer(page);
 });

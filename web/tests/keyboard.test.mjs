@@ -6,8 +6,9 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { closeTrainer, copy, focusedId, fractionalSum, launch, model, openBox, openTrainer, passStep, passSteps,
-         reducibleSum, reloadTrainer, setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
+import { boxKeys, browserCommands, closeTrainer, copy, focusedId, fractionalSum, keydownsPrevented, keydownsSentPrevented,
+         keysOfOtherLayouts, launch, model, openBox, openTrainer, passStep, passSteps, reducibleSum, reloadTrainer,
+         setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
 
 let browser, shots;
 before(async () => {
@@ -70,6 +71,43 @@ test('Ctrl+V typed is refused; a paste by Shift+Insert is not filtered', async (
   await page.keyboard.press('Shift+Insert');
   assert.equal(await boxText(page, 'Edit2'), 'x5');
   assert.equal((await model(page)).elements.Edit2.text, 'x5');
+  await closeTrainer(page);
+});
+
+// Wherever the focus is, the browser's own keys reach the browser: zoom, find, reload and the others
+// are never swallowed, as the digit filter swallowed them in a box. Only an entry box keeps its
+// editing shortcuts and the characters it refuses.
+const focusPlaces = [
+  ['an entry box, as at the start', 'Edit1', async () => {}],
+  ['a step button', 'Button1', (page) => page.focus('#Button1')],
+  ['a menu item', 'N1', (page) => page.keyboard.press('Alt')],
+  ['"Так"', null, (page) => passSteps(page, fractionalSum)],
+  ['the message box\'s "OK"', null, (page) => page.click('#Button1')],
+  ['Form5, a window with no control', 'Form5', (page) => page.click('#N2')],
+];
+
+test('the browser\'s own keys reach the browser; an entry box keeps its own', async (t) => {
+  const page = await openTrainer(browser);
+  await setExercise(page, fractionalSum);
+  for (const [name, id, reach] of focusPlaces) {
+    await t.test(name, async () => {
+      await reach(page);
+      if (id)
+        assert.equal(await focusedId(page), id);
+      const inBox = id === 'Edit1';
+      const rows = [...browserCommands.map(([key, keys]) => [key, keys, false]),
+                    ...(inBox ? boxKeys.map(([key, keys]) => [key, keys, true]) : [])];
+      const prevented = await keydownsPrevented(page, rows.map(([, keys]) => keys));
+      assert.deepEqual(rows.map(([key], i) => [key, prevented[i]]), rows.map(([key, , expected]) => [key, expected]));
+      const sent = await keydownsSentPrevented(page, keysOfOtherLayouts);
+      assert.deepEqual(sent, keysOfOtherLayouts.filter(([key]) => sent.some(([made]) => made === key))
+        .map(([key, , browsers]) => [key, inBox && !browsers]));
+      if (inBox)
+        assert.equal(await page.$eval('#Edit1', (input) => input.value), '');
+    });
+    await reloadTrainer(page);
+    await setExercise(page, fractionalSum);
+  }
   await closeTrainer(page);
 });
 
@@ -201,35 +239,46 @@ const [step1, step2] = fractionalSum.steps;
 const wrongStep1 = { ...step1, entries: { ...step1.entries, Edit1: '14', Edit2: '6' } }; // 14/6 for 2 1/3
 const wrongStep2 = { ...step2, entries: { ...step2.entries, Edit5: '24' } }; // a common multiple of 3 and 4, not the least
 
-// Each window besides the trainer's, opened as a pupil opens it.
+// Each window besides the trainer's, opened as a pupil opens it, and the control of the trainer
+// window that held its focus then: the trainer window has it again once the window is left, as on
+// the desktop, where a window activated again gives the focus back to its focus widget. The
+// congratulation comes once the finishing "Далі" is hidden: the trainer window itself holds the focus.
 const otherWindows = [
-  ['Form2, after wrong answers in step 1', 'Form2', (page) => passStep(page, wrongStep1)],
+  ['Form2, after wrong answers in step 1', 'Form2', (page) => passStep(page, wrongStep1), 'Button1'],
   ['Form3, after a wrong common denominator in step 2', 'Form3', async (page) => {
     await passStep(page, step1);
     await passStep(page, wrongStep2);
-  }],
-  ['Form4, the congratulation', 'Form4', (page) => passSteps(page, fractionalSum)],
-  ['Form5, "Автор" from the menu', 'Form5', (page) => menuByKeys(page, 1)],
-  ['Form6, "Про програму" from the menu', 'Form6', (page) => menuByKeys(page, 0)],
+  }, 'Button2'],
+  ['Form4, the congratulation', 'Form4', (page) => passSteps(page, fractionalSum), 'Form1'],
+  ['Form5, "Автор" from the menu', 'Form5', (page) => menuByKeys(page, 1), 'Edit1'],
+  ['Form5, "Автор" from the menu with a step button focused', 'Form5', async (page) => {
+    await page.focus('#Button1');
+    await menuByKeys(page, 1);
+  }, 'Button1'],
+  ['Form6, "Про програму" from the menu', 'Form6', (page) => menuByKeys(page, 0), 'Edit1'],
 ];
 
 // Escape closes the window as its close box does; F6 goes on to the trainer window, the only other
 // one open, and leaves it open behind.
-const leavingKeys = [['Escape', false], ['F6', true]];
+const leavingWays = [
+  ['Escape', (page) => page.keyboard.press('Escape'), false],
+  ['F6', (page) => page.keyboard.press('F6'), true],
+  ['its close box', (page, id) => page.click(`#${id} .close`), false],
+];
 
-test('every other window is left by the keyboard alone, back into the trainer window as it was', async (t) => {
+test('every other window is left by the keyboard alone or its close box, back into the trainer window as it was', async (t) => {
   const page = await openTrainer(browser);
-  for (const [name, id, open] of otherWindows) {
-    for (const [key, staysOpen] of leavingKeys) {
-      await t.test(`${name}, by ${key}`, async () => {
+  for (const [name, id, open, focusBack] of otherWindows) {
+    for (const [way, leave, staysOpen] of leavingWays) {
+      await t.test(`${name}, by ${way}`, async () => {
         await setExercise(page, fractionalSum);
         await open(page);
         assert.equal(await activeWindow(page), id);
         const before = await model(page);
-        await page.keyboard.press(key);
+        await leave(page, id);
         assert.deepEqual(await windowsInFront(page), staysOpen ? ['Form1', id] : ['Form1']);
         assert.deepEqual(await model(page), before);
-        assert.equal(await focusedId(page), before.focused ?? 'Form1');
+        assert.equal(await focusedId(page), focusBack);
         await page.keyboard.press('Tab');
         assert.equal(await activeWindow(page), 'Form1');
       });
@@ -248,7 +297,7 @@ test('F6 goes round the open windows in the program\'s order, Shift+F6 back; Esc
   await page.keyboard.press('F6');
   await menuByKeys(page, 1);
   assert.deepEqual(await windowsInFront(page), ['Form5', 'Form1', 'Form6', 'Form2']);
-  const { focused } = await model(page);
+  const focused = 'Button1'; // the "Далі" that opened Form2: the trainer window's focus since
 
   // Each window as F6 reaches it: in front, with the focus where it belongs.
   async function goRound(key) {
@@ -259,7 +308,7 @@ test('F6 goes round the open windows in the program\'s order, Shift+F6 back; Esc
     }
     return reached;
   }
-  const inForm1 = ['Form1', 'Form1', focused ?? 'Form1'];
+  const inForm1 = ['Form1', 'Form1', focused];
   assert.deepEqual(await goRound('F6'), [['Form6', 'Form6', 'Form6'], inForm1, ['Form2', 'Form2', 'Form2'],
                                          ['Form5', 'Form5', 'Form5']]);
   assert.deepEqual(await goRound('Shift+F6'), [['Form2', 'Form2', 'Form2'], inForm1, ['Form6', 'Form6', 'Form6'],
@@ -275,7 +324,7 @@ test('F6 goes round the open windows in the program\'s order, Shift+F6 back; Esc
       await page.keyboard.press('F6');
     await page.keyboard.press('Escape');
     assert.deepEqual(await windowsInFront(page), left);
-    assert.deepEqual(await focusedId(page), focused ?? 'Form1');
+    assert.deepEqual(await focusedId(page), focused);
   }
   await closeTrainer(page);
 });

@@ -194,9 +194,14 @@ test('Orca reads the exercise, the boxes, the help window and the congratulation
     await settle();
   });
 
-  await t.test('the congratulation, with its two texts', async () => {
+  await t.test('the congratulation: an alert named by its first text, then the second, each once', async () => {
     for (const step of fractionalSum.steps.slice(1))
       await passStep(page, step);
-    await hears([/^alert\.$/, /^Вітаю! {3}Ви успішно справились {2}з завданням\. Бажаєте спробувати ще раз\?$/, /^Так push button\.$/]);
+    const heard = await hears([/^alert Вітаю! Ви успішно справились з завданням\.$/, /^Бажаєте спробувати ще раз\?$/,
+                               /^Так push button\.$/]);
+    // The dialog as it is announced, up to its focused "Так": each text once.
+    const announced = heard.slice(heard.findLastIndex((words) => words.startsWith('alert ')));
+    assert.deepEqual(announced.filter((words) => /Вітаю|Бажаєте/.test(words)),
+                     ['alert Вітаю! Ви успішно справились з завданням.', 'Бажаєте спробувати ще раз?']);
   });
 });

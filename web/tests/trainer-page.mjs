@@ -192,3 +192,77 @@ export async function* windowsInTurn(page) {
     await page.click(`#${window} .close`);
   }
 }
+
+// The browser's own commands, each as a pupil presses it: the page leaves every one to the browser,
+// wherever the focus is and before the start too.
+export const browserCommands = [
+  ['zoom in, Ctrl+=', 'Control+Equal'], ['zoom in, Ctrl++', 'Control+Shift+Equal'], ['zoom out, Ctrl+-', 'Control+Minus'],
+  ['zoom reset, Ctrl+0', 'Control+Digit0'], ['zoom in on the keypad', 'Control+NumpadAdd'],
+  ['zoom out on the keypad', 'Control+NumpadSubtract'], ['zoom in on a Mac, Command+=', 'Meta+Equal'],
+  ['find, Ctrl+F', 'Control+KeyF'], ['reload, Ctrl+R', 'Control+KeyR'], ['reload, F5', 'F5'], ['full screen, F11', 'F11'],
+  ['a new tab, Ctrl+T', 'Control+KeyT'], ['a new window, Ctrl+N', 'Control+KeyN'],
+  ['a private window, Ctrl+Shift+N', 'Control+Shift+KeyN'], ['back, Alt+Left', 'Alt+ArrowLeft'],
+  ['forward, Alt+Right', 'Alt+ArrowRight'], ['close the tab, Ctrl+W', 'Control+KeyW'], ['close the tab, Ctrl+F4', 'Control+F4'],
+];
+
+// A box's own editing shortcuts, which the desktop's box has as control characters, and characters
+// the digit filter refuses: an entry box keeps them from the browser. Before the start the keys that
+// paste and copy go to the browser, so that the clipboard's text comes in a paste event (the third
+// column: whether the page prevents the key then).
+export const boxKeys = [
+  ['paste, Ctrl+V', 'Control+KeyV', false], ['copy, Ctrl+C', 'Control+KeyC', false], ['cut, Ctrl+X', 'Control+KeyX', true],
+  ['select all, Ctrl+A', 'Control+KeyA', true], ['undo, Ctrl+Z', 'Control+KeyZ', true],
+  ['redo, Ctrl+Shift+Z', 'Control+Shift+KeyZ', true], ['redo, Ctrl+Y', 'Control+KeyY', true],
+  ['paste on a Mac, Command+V', 'Meta+KeyV', false], ['select all on a Mac, Command+A', 'Meta+KeyA', true],
+  ['a letter', 'KeyA', true], ['a plus sign', 'Shift+Equal', true], ['a minus sign', 'Minus', true], ['a space', 'Space', true],
+];
+
+// Keys from layouts and keyboards the drivers cannot press, as the browser gives them (the third
+// column: whether the page leaves the key to the browser when a box has the focus); they are sent
+// into the page as events of their own, which the page meets as it meets a pressed key.
+export const keysOfOtherLayouts = [
+  ['Ctrl+V on a Ukrainian layout', { key: 'м', code: 'KeyV', ctrlKey: true }, false],
+  ['Ctrl+F on a Ukrainian layout', { key: 'а', code: 'KeyF', ctrlKey: true }, true],
+  ['Ctrl+A on a French layout, on the key of a US Q', { key: 'a', code: 'KeyQ', ctrlKey: true }, false],
+  ['Ctrl+Q on a French layout, on the key of a US A', { key: 'q', code: 'KeyA', ctrlKey: true }, true],
+  ['"@" typed with AltGr, which comes with Ctrl and Alt', { key: '@', code: 'KeyQ', ctrlKey: true, altKey: true, modifierAltGraph: true }, false],
+];
+
+// Whether the page prevented the keydown of each key pressed, as a listener on the window reads it
+// after every one of the page's own; the listener then keeps the browser from acting on the key, so
+// that the tab stays as it was (no reload, no new tab, no find bar, no zoom).
+export async function keydownsPrevented(page, keys) {
+  await page.evaluate(() => {
+    if (window.testingKeydowns)
+      return;
+    window.testingKeydowns = [];
+    addEventListener('keydown', (event) => {
+      if (!event.isTrusted)
+        return;
+      if (!['Control', 'Alt', 'Meta', 'Shift'].includes(event.key))
+        window.testingKeydowns.push(event.defaultPrevented);
+      event.preventDefault();
+    });
+  });
+  const prevented = [];
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    const seen = await page.evaluate(() => window.testingKeydowns.splice(0));
+    prevented.push(seen.length === 1 ? seen[0] : `${seen.length} keydowns`);
+  }
+  return prevented;
+}
+
+// The same for keys sent as events into the focused element, by their names: those of the rows given
+// that the engine can make (WebKit makes no event with AltGr, which no system of its sends with Ctrl
+// and Alt).
+export async function keydownsSentPrevented(page, rows) {
+  const prevented = await page.evaluate((inits) => inits.map((init) => {
+    const event = new KeyboardEvent('keydown', { bubbles: true, cancelable: true, composed: true, ...init });
+    if (init.modifierAltGraph && !event.getModifierState('AltGraph'))
+      return null;
+    (document.activeElement ?? document.body).dispatchEvent(event);
+    return event.defaultPrevented;
+  }), rows.map(([, init]) => init));
+  return rows.map(([name], i) => [name, prevented[i]]).filter(([, made]) => made !== null);
+}

@@ -40,6 +40,16 @@ export async function launch() {
         await session.send('Page.setFontSizes', { fontSizes: { standard: pixels } });
         await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
       };
+      // Whether the browser's own accessibility tree gives the element that role and name: true, or
+      // what it gives instead.
+      tab.hasAccessible = async (selector, { role, name }) => {
+        const session = await context.newCDPSession(tab);
+        const { root } = await session.send('DOM.getDocument');
+        const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+        const [node] = (await session.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false })).nodes;
+        const found = { role: node.role?.value, name: node.name?.value };
+        return (found.role === role && found.name === name) || `${found.role} "${found.name}"`;
+      };
       tab.compose = async (text) => {
         const session = await context.newCDPSession(tab);
         await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });

@@ -51,6 +51,15 @@ class Tab {
   }
 
   async box(selector) { return (await this.page.$(selector)).boundingBox(); }
+
+  // Whether Firefox's own accessibility tree gives the element that role and name: true, or what it
+  // finds instead. Firefox tells no element's name; it finds the elements of a role and a name
+  // (WebDriver BiDi's accessibility locator).
+  async hasAccessible(selector, { role, name }) {
+    const found = await this.page.$$(`::-p-aria([name=${JSON.stringify(name)}][role=${JSON.stringify(role)}])`);
+    const matches = await Promise.all(found.map((handle) => handle.evaluate((element, wanted) => element.matches(wanted), selector)));
+    return matches.includes(true) || `no ${role} "${name}" there, of ${found.length} found elsewhere`;
+  }
   async problemsSeen() { return this.problems; }
   end() { return this.context.close(); }
 }

@@ -5,14 +5,20 @@
 const named = {
   Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
   Escape: '\uE00C', Space: ' ', End: '\uE010', Home: '\uE011', ArrowLeft: '\uE012', ArrowUp: '\uE013',
-  ArrowRight: '\uE014', ArrowDown: '\uE015', Insert: '\uE016', Delete: '\uE017', F6: '\uE036',
+  ArrowRight: '\uE014', ArrowDown: '\uE015', Insert: '\uE016', Delete: '\uE017', Meta: '\uE03D',
+  NumpadAdd: '\uE025', NumpadSubtract: '\uE027', Equal: '=', Minus: '-',
 };
+for (let n = 1; n <= 12; ++n)
+  named[`F${n}`] = String.fromCharCode(0xe030 + n);
 const underKeypadDigits = ['\uE05C', '\uE056', '\uE05B', '\uE055', '\uE058', '\uE00C', '\uE05A', '\uE057', '\uE059', '\uE054'];
 
 function codePoint(key) {
   const digit = /^Digit(\d)$/.exec(key);
   if (digit)
     return digit[1];
+  const letter = /^Key([A-Z])$/.exec(key);
+  if (letter)
+    return letter[1].toLowerCase();
   const keypad = /^Numpad(\d)$/.exec(key);
   if (keypad)
     return underKeypadDigits[Number(keypad[1])];

@@ -168,6 +168,14 @@ class Tab {
 
   box(selector) { return this.$eval(selector, drawnBox); }
 
+  // Whether WebKit's own accessibility gives the element that role and name (WebDriver's computed
+  // role and label): true, or what it gives instead.
+  async hasAccessible(selector, { role, name }) {
+    const element = await this.driver.findElement(webdriver.By.css(selector));
+    const found = { role: await element.getAriaRole(), name: await element.getAccessibleName() };
+    return (found.role === role && found.name === name) || `${found.role} "${found.name}"`;
+  }
+
   async problemsSeen() {
     return [...this.problemsBefore, ...(await this.driver.executeScript('return window.trainerTestProblems || []'))];
   }
