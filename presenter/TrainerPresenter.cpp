@@ -121,6 +121,11 @@ void TTrainerPresenter::ReturnFocus(std::optional<TElement>& remembered) {
         RestoreFocus();
 }
 
+void TTrainerPresenter::WindowActivated() {
+    std::optional<TElement> control = lastFocused;
+    ReturnFocus(control);
+}
+
 void TTrainerPresenter::RestoreFocus() {
     const TRaised guard(presenting);
     if (const std::optional<TElement> box = trainer.Screen().Focused())
@@ -132,6 +137,7 @@ void TTrainerPresenter::RestoreFocus() {
 // The model follows the focus the pupil moves by clicking or by Tab. Only a box the model shows can
 // hold its focus; a button, a label or the window itself leaves no box with it.
 void TTrainerPresenter::NoteFocus(std::optional<TElement> control) {
+    lastFocused = control;
     if (presenting)
         return;
     TTrainerScreen& screen = trainer.Screen();

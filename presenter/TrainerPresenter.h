@@ -73,8 +73,11 @@ public:
     // does this itself need not tell.
     void MenuOpened();
     void MenuLeft();
-    // The trainer window was activated: the focus goes where the model has it.
-    void RestoreFocus();
+    // The trainer window activated again, as when a window in front of it closes: the focus goes back
+    // to the control that held it last, as a desktop's toolkit gives it back to a window's focus
+    // widget (the "Далі" that opened a help window); with that control hidden, where the model has it.
+    // A front end whose toolkit does this itself need not tell.
+    void WindowActivated();
     // The toolkit moved the focus inside the trainer window: to this control, or to none of them.
     void NoteFocus(std::optional<TElement> control);
     // The congratulation's "Так": the trainer window in front with a fresh exercise.
@@ -86,6 +89,7 @@ public:
 
 private:
     void ReturnFocus(std::optional<TElement>& remembered);
+    void RestoreFocus();
 
     TTrainerView& view;
     TTrainer trainer;
@@ -97,4 +101,6 @@ private:
     // Where the focus goes once an open box is dismissed, and once the menu bar is left.
     std::optional<TElement> focusAfterBox;
     std::optional<TElement> focusBeforeMenu;
+    // The control that held the trainer window's focus last, whoever moved it there.
+    std::optional<TElement> lastFocused;
 };

@@ -222,13 +222,6 @@ void TPageForm1::FocusControl(TElement element, bool selectText) {
         Control(element).call<void>("select");
 }
 
-void TPageForm1::FocusHome() {
-    if (lastFocused && presenter.Trainer().Screen().IsVisible(*lastFocused))
-        Control(*lastFocused).call<void>("focus");
-    else
-        presenter.RestoreFocus();
-}
-
 // The window itself: the page would otherwise drop the focus to its body, outside every window.
 void TPageForm1::FocusWindow() {
     window.Root().call<void>("focus");
@@ -356,10 +349,8 @@ bool TPageForm1::Input(val target) {
 // The model follows the focus the pupil moves inside the trainer window. The menu bar, opened from
 // the keyboard, borrows the focus and gives it back.
 void TPageForm1::NoteFocus(const val& target) {
-    if (window.Contains(target) && Page::Closest(target, ".menuitem").isNull()) {
-        lastFocused = ElementNamed(Page::IdOf(target));
-        presenter.NoteFocus(lastFocused);
-    }
+    if (window.Contains(target) && Page::Closest(target, ".menuitem").isNull())
+        presenter.NoteFocus(ElementNamed(Page::IdOf(target)));
 }
 
 std::vector<val> TPageForm1::TabStops() const {

@@ -35,10 +35,8 @@ public:
 
     TTrainerPresenter& Presenter() { return presenter; }
     TPageWindow& Window() override { return window; }
-    // The trainer window activated, as when the window in front of it closes: the focus goes back to
-    // the control that held it last, as a desktop's toolkit gives it back to a window's focus widget
-    // (the "Далі" that opened a help window); with that control hidden, where the model has it.
-    void FocusHome() override;
+    // The trainer window activated, as when the window in front of it closes.
+    void FocusHome() override { presenter.WindowActivated(); }
 
     // Events on the trainer window's controls; each answers whether it was one of them.
     bool Click(const Page::val& target);
@@ -78,8 +76,7 @@ private:
     TPageHost& host;
     TPageWindow window;
     std::vector<Page::val> controls;
-    std::vector<Page::val> columns;      // the chain's, in order
-    std::optional<TElement> lastFocused; // the control that held the window's focus last, if any
+    std::vector<Page::val> columns; // the chain's, in order
     TTrainerPresenter presenter;
     // A box's text and selection when an input method began to compose in it.
     struct TComposing {
