@@ -216,17 +216,6 @@ std::string WindowDescription(const TWindowDesign& window) {
     return description;
 }
 
-std::optional<TSecondary> WindowToShow(TWindowRequest request) {
-    switch (request) {
-    case TWindowRequest::ShowForm2: return TSecondary::Form2;
-    case TWindowRequest::ShowForm3: return TSecondary::Form3;
-    case TWindowRequest::ShowForm4: return TSecondary::Form4;
-    case TWindowRequest::Nothing:
-    case TWindowRequest::MissingEntryMessage: break;
-    }
-    return std::nullopt;
-}
-
 const TWindowDesign& WindowDesign(TSecondary window) {
     return Windows[static_cast<std::size_t>(window)];
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Trainer.h"
 #include "TrainerScreen.h"
 
 #include <array>
@@ -115,9 +114,6 @@ struct TMenuItem {
     std::optional<TSecondary> Opens; // none: "Вихід"
 };
 std::span<const TMenuItem> Form1Menu();
-
-// The window a step check asks for: the help windows and the congratulation dialog.
-std::optional<TSecondary> WindowToShow(TWindowRequest request);
 
 // A label of a secondary window, one row of that window's table.
 struct TLabelRow {

@@ -6,42 +6,50 @@
 
 namespace {
 
-TExercise DrawFromTheClock() {
-    return DrawExercise();
-}
-
 std::size_t Index(TElement element) {
     return static_cast<std::size_t>(element);
 }
 
-// Sets a flag for as long as the object lives.
-class TRaised {
-public:
-    explicit TRaised(bool& flag) : flag(flag), was(std::exchange(flag, true)) {}
-    ~TRaised() { flag = was; }
-    TRaised(const TRaised&) = delete;
-    TRaised& operator=(const TRaised&) = delete;
+// The window a step check asks for: the help windows and the congratulation dialog.
+std::optional<Design::TSecondary> WindowToShow(TWindowRequest request) {
+    switch (request) {
+    case TWindowRequest::ShowForm2: return Design::TSecondary::Form2;
+    case TWindowRequest::ShowForm3: return Design::TSecondary::Form3;
+    case TWindowRequest::ShowForm4: return Design::TSecondary::Form4;
+    case TWindowRequest::Nothing:
+    case TWindowRequest::MissingEntryMessage: break;
+    }
+    return std::nullopt;
+}
 
-private:
-    bool& flag;
-    bool was;
-};
+std::array<std::string, ElementCount> StartTexts() {
+    std::array<std::string, ElementCount> texts;
+    for (const TElementInfo& info : Elements())
+        texts[Index(info.Element)] = info.StartText;
+    return texts;
+}
+
+std::array<bool, ElementCount> StartVisibility() {
+    std::array<bool, ElementCount> visible{};
+    for (const TElementInfo& info : Elements())
+        visible[Index(info.Element)] = info.VisibleAtStart;
+    return visible;
+}
 
 } // namespace
 
-TTrainerPresenter::TTrainerPresenter(TTrainerView& view) : TTrainerPresenter(view, DrawFromTheClock) {}
+TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainerShell& shell)
+    : view(view), shell(shell), shownText(StartTexts()), shownVisible(StartVisibility()) {}
 
-TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainer::TDraw draw)
-    : view(view), trainer(std::move(draw)) {
-    for (const TElementInfo& info : Elements()) {
-        shownText[Index(info.Element)] = info.StartText;
-        shownVisible[Index(info.Element)] = info.VisibleAtStart;
-    }
-}
+TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainerShell& shell, TTrainer::TDraw draw)
+    : view(view), shell(shell), trainer(std::move(draw)), shownText(StartTexts()),
+      shownVisible(StartVisibility()) {}
 
+// Every focus the view moves comes back through NoteFocus, which makes the model follow it; the focus
+// the model wants is read before the view moves any, and the moves end where the model had it.
 void TTrainerPresenter::Present() {
-    const TRaised guard(presenting);
     const TTrainerScreen& screen = trainer.Screen();
+    const std::optional<TElement> wanted = screen.Focused();
     // A focused control about to be hidden hands the focus to the window: the toolkit would pass it
     // on to another control, and none is to hold it.
     const std::optional<TElement> focused = view.FocusedControl();
@@ -61,7 +69,7 @@ void TTrainerPresenter::Present() {
     }
     view.Presented();
     // A box focused by a check, or at the start, gets the focus with its whole text selected.
-    if (const std::optional<TElement> wanted = screen.Focused(); wanted && (parked || wanted != focused))
+    if (wanted && (parked || wanted != focused))
         view.FocusControl(*wanted, true);
 }
 
@@ -75,15 +83,15 @@ void TTrainerPresenter::StepClick(TElement button) {
     if (outcome.Failure) {
         // The screen is as it was; the pressed button has the focus again once the box is gone.
         focusAfterBox = button;
-        view.ShowError(ErrorBoxText(*outcome.Failure));
+        shell.ShowError(ErrorBoxText(*outcome.Failure));
         return;
     }
     Present();
     if (outcome.Request == TWindowRequest::MissingEntryMessage) {
         focusAfterBox = trainer.Screen().Focused();
-        view.ShowMessage(std::string(MissingEntryText));
-    } else if (const auto window = Design::WindowToShow(outcome.Request)) {
-        view.ShowSecondary(*window);
+        shell.ShowMessage(std::string(MissingEntryText));
+    } else if (const auto window = WindowToShow(outcome.Request)) {
+        shell.ShowSecondary(*window);
     }
 }
 
@@ -96,9 +104,9 @@ void TTrainerPresenter::MenuClick(std::string_view item) {
         if (design.Name != item)
             continue;
         if (design.Opens)
-            view.ShowSecondary(*design.Opens);
+            shell.ShowSecondary(*design.Opens);
         else
-            view.Close();
+            shell.Close();
         return;
     }
 }
@@ -127,7 +135,6 @@ void TTrainerPresenter::WindowActivated() {
 }
 
 void TTrainerPresenter::RestoreFocus() {
-    const TRaised guard(presenting);
     if (const std::optional<TElement> box = trainer.Screen().Focused())
         view.FocusControl(*box, false);
     else
@@ -138,8 +145,6 @@ void TTrainerPresenter::RestoreFocus() {
 // hold its focus; a button, a label or the window itself leaves no box with it.
 void TTrainerPresenter::NoteFocus(std::optional<TElement> control) {
     lastFocused = control;
-    if (presenting)
-        return;
     TTrainerScreen& screen = trainer.Screen();
     if (control && Info(*control).Kind == TElementKind::EntryBox && screen.IsVisible(*control))
         screen.Focus(*control);
@@ -150,15 +155,15 @@ void TTrainerPresenter::NoteFocus(std::optional<TElement> control) {
 // Form4 itself stays open behind the trainer window. The design moves no focus: it stays where the
 // model has it, which after the finishing "Далі" is the window itself.
 void TTrainerPresenter::YesClick() {
-    view.ShowMainWindow();
+    shell.ShowMainWindow();
     trainer.NewExercise();
     Present();
     RestoreFocus();
 }
 
 void TTrainerPresenter::NoClick() {
-    view.HideSecondary(Design::TSecondary::Form4);
-    view.Close();
+    shell.HideSecondary(Design::TSecondary::Form4);
+    shell.Close();
 }
 
 void TTrainerPresenter::SetExercise(const TExercise& exercise) {

@@ -27,7 +27,11 @@ bool TPageApplication::StartStep() {
         boxes = std::make_unique<TPageBoxes>(title);
         return true;
     }
-    case 1: form1 = std::make_unique<TPageForm1>(*this); return true;
+    case 1:
+        form1 = std::make_unique<TPageForm1>();
+        presenter = std::make_unique<TTrainerPresenter>(*form1, *this);
+        form1->Attach(*presenter);
+        return true;
     case 2: {
         std::vector<TDeskWindow*> windows{form1.get()};
         for (Design::TSecondary which : Design::SecondaryWindows)
@@ -40,7 +44,7 @@ bool TPageApplication::StartStep() {
         form1->Window().Show();
         return true;
     default:
-        form1->Presenter().Present();
+        presenter->Present();
         Page::Document()["body"]["dataset"].set("started", val(""));
         return false;
     }
@@ -108,7 +112,7 @@ void TPageApplication::HandleEvent(const val& event) {
         else if (type == "focusin")
             FocusIn(event);
         else if (type == "close" && !boxes->IsOpen())
-            form1->Presenter().BoxDismissed();
+            presenter->BoxDismissed();
         else if (type == "resize")
             Resized();
     } catch (const std::exception& failure) {
@@ -131,9 +135,9 @@ void TPageApplication::Click(const val& event) {
 
 void TPageApplication::Form4Click(std::string_view button) {
     if (button == "Button1")
-        form1->Presenter().YesClick();
+        presenter->YesClick();
     else if (button == "Button2")
-        form1->Presenter().NoClick();
+        presenter->NoClick();
 }
 
 // The trainer window's close box ends the program; another window's only hides it.
@@ -186,7 +190,7 @@ void TPageApplication::KeyDown(const val& event) {
 void TPageApplication::KeyUp(const val& event) {
     if (altAlone && Page::String(event["key"]) == "Alt") {
         if (form1->IsMenuOpen())
-            form1->Presenter().MenuLeft();
+            presenter->MenuLeft();
         else if (form1->Window().Contains(Page::Document()["activeElement"]))
             form1->OpenMenu();
     }

@@ -14,9 +14,10 @@
 std::string PageTitle(const Page::val& location);
 
 // The six windows of the trainer on the page, made at start in the order Form1 to Form6 with the
-// trainer window shown and the other five hidden, the boxes, and the desk that manages them; every
-// event of the page is routed from here to the one that handles it, once the start is over.
-class TPageApplication : public TPageHost {
+// trainer window shown and the other five hidden, the boxes, and the desk that manages them; the
+// trainer window's presenter, for which the application is the shell and Form1 the view. Every event
+// of the page is routed from here to the one that handles it, once the start is over.
+class TPageApplication : public TTrainerShell {
 public:
     TPageApplication();
 
@@ -24,7 +25,8 @@ public:
     bool StartStep();
 
     void HandleEvent(const Page::val& event);
-    TPageForm1& Form1() { return *form1; }
+    TTrainerPresenter& Presenter() { return *presenter; }
+    const TPageForm1& Form1() const { return *form1; }
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
@@ -48,6 +50,7 @@ private:
 
     std::unique_ptr<TPageBoxes> boxes;
     std::unique_ptr<TPageForm1> form1;
+    std::unique_ptr<TTrainerPresenter> presenter;
     std::vector<std::unique_ptr<TPageSecondary>> secondary;
     std::unique_ptr<TPageDesk> desk;
     int startSteps = 0;

@@ -191,8 +191,7 @@ std::u32string KeyText(const val& event) {
 
 } // namespace
 
-TPageForm1::TPageForm1(TPageHost& host)
-    : host(host), window("Form1", Design::Form1Frame, TPageWindow::TNarrowDesk::Reflows), presenter(*this) {
+TPageForm1::TPageForm1() : window("Form1", Design::Form1Frame, TPageWindow::TNarrowDesk::Reflows) {
     for (const TElementInfo& info : Elements())
         controls.push_back(Page::ById(info.Name));
     const val found = window.Root().call<val>("querySelectorAll", val(".column"));
@@ -237,19 +236,19 @@ bool TPageForm1::Click(const val& target) {
     const std::string id = Page::IdOf(target);
     for (const Design::TMenuItem& item : Design::Form1Menu()) {
         if (item.Name == id) {
-            presenter.MenuClick(id);
+            presenter->MenuClick(id);
             return true;
         }
     }
     const auto element = ElementNamed(id);
     if (!element || Info(*element).Kind != TElementKind::StepButton)
         return false;
-    presenter.StepClick(*element);
+    presenter->StepClick(*element);
     return true;
 }
 
 void TPageForm1::OpenMenu() {
-    presenter.MenuOpened();
+    presenter->MenuOpened();
     Page::ById(Design::Form1Menu().front().Name).call<void>("focus");
 }
 
@@ -271,7 +270,7 @@ bool TPageForm1::MenuKey(const val& event) {
         Page::ById(menu[next].Name).call<void>("focus");
         event.call<void>("preventDefault");
     } else if (key == "Escape") {
-        presenter.MenuLeft();
+        presenter->MenuLeft();
     }
     return true;
 }
@@ -342,7 +341,7 @@ bool TPageForm1::Input(val target) {
     // A pasted half of a surrogate pair has no UTF-8 form: the box then shows what the model holds.
     if (const val held = Page::Text(text); !held.strictlyEquals(value))
         target.set("value", held);
-    presenter.BoxEdited(*box, std::move(text));
+    presenter->BoxEdited(*box, std::move(text));
     return true;
 }
 
@@ -350,19 +349,19 @@ bool TPageForm1::Input(val target) {
 // the keyboard, borrows the focus and gives it back.
 void TPageForm1::NoteFocus(const val& target) {
     if (window.Contains(target) && Page::Closest(target, ".menuitem").isNull())
-        presenter.NoteFocus(ElementNamed(Page::IdOf(target)));
+        presenter->NoteFocus(ElementNamed(Page::IdOf(target)));
 }
 
 std::vector<val> TPageForm1::TabStops() const {
     std::vector<val> stops;
     for (const Design::TControlPlace& place : Design::Form1Layout())
-        if (IsTabStop(Info(place.Element).Kind) && presenter.Trainer().Screen().IsVisible(place.Element))
+        if (IsTabStop(Info(place.Element).Kind) && presenter->Trainer().Screen().IsVisible(place.Element))
             stops.push_back(Control(place.Element));
     return stops;
 }
 
 val TPageForm1::Model() const {
-    const TTrainerScreen& screen = presenter.Trainer().Screen();
+    const TTrainerScreen& screen = presenter->Trainer().Screen();
     val elements = val::object();
     for (const TElementInfo& info : Elements()) {
         val element = val::object();

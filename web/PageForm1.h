@@ -1,10 +1,7 @@
 #pragma once
 
-// The trainer window on the page. As on the desktop, the exercise core (TTrainer) owns the exercise,
-// the screen model and the step checks, and the presenter (TTrainerPresenter) the window's
-// behaviour; this window is the presenter's passive view on the page, and routes the page's events
-// on its controls to it. Typed and composed characters pass the core's AcceptKey before they stay
-// in a box; every change of a box's text goes into the model.
+// The trainer window on the page: the presenter's window view (README.md's "Layout" tells the parts).
+// Typed and composed characters pass the core's key filter before they stay in a box.
 
 #include "PageDesk.h"
 #include "TrainerPresenter.h"
@@ -13,30 +10,19 @@
 #include <string>
 #include <vector>
 
-// What the trainer window needs from the rest of the page.
-class TPageHost {
-public:
-    virtual ~TPageHost() = default;
-    virtual void ShowMessage(const std::string& text) = 0;
-    virtual void ShowError(const std::string& text) = 0;
-    virtual void ShowSecondary(Design::TSecondary which) = 0;
-    virtual void HideSecondary(Design::TSecondary which) = 0;
-    virtual void ShowMainWindow() = 0;
-    virtual void Close() = 0; // the trainer window closed: the program ends
-};
-
-class TPageForm1 : public TDeskWindow, private TTrainerView {
+class TPageForm1 : public TDeskWindow, public TTrainerView {
 public:
     // The window's markup: every control of the layout, in its start state.
     static void WriteMarkup(TMarkup& markup, std::string_view iconAddress, std::string_view boyAddress);
 
-    // The trainer window the page holds, with a fresh exercise drawn and shown.
-    explicit TPageForm1(TPageHost& host);
+    // The trainer window the page holds, its controls as the markup has them.
+    TPageForm1();
 
-    TTrainerPresenter& Presenter() { return presenter; }
+    // From now on the pupil's actions on the window go to the presenter.
+    void Attach(TTrainerPresenter& presenter) { this->presenter = &presenter; }
     TPageWindow& Window() override { return window; }
     // The trainer window activated, as when the window in front of it closes.
-    void FocusHome() override { presenter.WindowActivated(); }
+    void FocusHome() override { presenter->WindowActivated(); }
 
     // Events on the trainer window's controls; each answers whether it was one of them.
     bool Click(const Page::val& target);
@@ -63,21 +49,14 @@ private:
     std::optional<TElement> FocusedControl() const override;
     void FocusControl(TElement element, bool selectText) override;
     void FocusWindow() override;
-    void ShowMessage(const std::string& text) override { host.ShowMessage(text); }
-    void ShowError(const std::string& text) override { host.ShowError(text); }
-    void ShowSecondary(Design::TSecondary window) override { host.ShowSecondary(window); }
-    void HideSecondary(Design::TSecondary window) override { host.HideSecondary(window); }
-    void ShowMainWindow() override { host.ShowMainWindow(); }
-    void Close() override { host.Close(); }
 
     std::optional<TElement> BoxOf(const Page::val& node) const;
     Page::val Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
 
-    TPageHost& host;
     TPageWindow window;
     std::vector<Page::val> controls;
     std::vector<Page::val> columns; // the chain's, in order
-    TTrainerPresenter presenter;
+    TTrainerPresenter* presenter = nullptr;
     // A box's text and selection when an input method began to compose in it.
     struct TComposing {
         TElement Box;

@@ -25,7 +25,7 @@ void HandleEvent(const emscripten::val& event) {
 
 // For the page's tests and benchmarks only: set an exercise as a draw would, and read the model.
 void SetExercise(int whole1, int num1, int den1, int whole2, int num2, int den2) {
-    application->Form1().Presenter().SetExercise({whole1, num1, den1, whole2, num2, den2});
+    application->Presenter().SetExercise({whole1, num1, den1, whole2, num2, den2});
 }
 
 emscripten::val Model() {

@@ -37,52 +37,64 @@ TTrainerApplication::TTrainerApplication(const QString& title) : title(title) {
     QApplication::setWindowIcon(ApplicationIcon());
     // The design's font for everything the program shows, its message boxes included.
     QApplication::setFont(Look::Font(Design::WindowFontSize));
-    form1 = std::make_unique<TForm1>(*this);
-    for (TSecondary which : SecondaryWindows)
+    form1 = std::make_unique<TForm1>();
+    presenter = std::make_unique<TTrainerPresenter>(*form1, *this);
+    form1->Attach(*presenter);
+    presenter->Present();
+    for (Design::TSecondary which : Design::SecondaryWindows)
         secondary[static_cast<std::size_t>(which)] = CreateSecondary(which, form1.get());
 
     connect(form1.get(), &TForm1::Closed, this, &TTrainerApplication::Finished);
     connect(form1.get(), &TForm1::MinimisedChanged, this, &TTrainerApplication::MinimiseWithMainWindow);
-    TTrainerPresenter* presenter = &form1->Presenter();
-    connect(Form4(), &TForm4::Button1Click, this, [presenter] { presenter->YesClick(); });
-    connect(Form4(), &TForm4::Button2Click, this, [presenter] { presenter->NoClick(); });
+    connect(Form4(), &TForm4::Button1Click, this, [this] { presenter->YesClick(); });
+    connect(Form4(), &TForm4::Button2Click, this, [this] { presenter->NoClick(); });
 }
 
 TTrainerApplication::~TTrainerApplication() = default;
 
-TSecondaryWindow* TTrainerApplication::CreateSecondary(TSecondary which, TForm1* mainWindow) {
+TSecondaryWindow* TTrainerApplication::CreateSecondary(Design::TSecondary which, TForm1* mainWindow) {
     switch (which) {
-    case TSecondary::Form2: return new TForm2(mainWindow);
-    case TSecondary::Form3: return new TForm3(mainWindow);
-    case TSecondary::Form4: return new TForm4(mainWindow);
-    case TSecondary::Form5: return new TForm5(mainWindow);
-    case TSecondary::Form6: return new TForm6(mainWindow);
+    case Design::TSecondary::Form2: return new TForm2(mainWindow);
+    case Design::TSecondary::Form3: return new TForm3(mainWindow);
+    case Design::TSecondary::Form4: return new TForm4(mainWindow);
+    case Design::TSecondary::Form5: return new TForm5(mainWindow);
+    case Design::TSecondary::Form6: return new TForm6(mainWindow);
     }
     return nullptr;
 }
 
 TForm4* TTrainerApplication::Form4() const {
-    return static_cast<TForm4*>(Secondary(TSecondary::Form4));
+    return static_cast<TForm4*>(Secondary(Design::TSecondary::Form4));
 }
 
 void TTrainerApplication::Start() {
     form1->show();
 }
 
-void TTrainerApplication::ShowMessage(const QString& text) {
-    ShowMessageBox(form1.get(), title, text);
+void TTrainerApplication::ShowMessage(const std::string& text) {
+    OpenMessageBox(form1.get(), title, QString::fromStdString(text), [this] { presenter->BoxDismissed(); });
 }
 
-void TTrainerApplication::ShowError(const QString& text) {
-    ShowErrorBox(form1.get(), title, text);
+void TTrainerApplication::ShowError(const std::string& text) {
+    OpenErrorBox(form1.get(), title, QString::fromStdString(text), [this] { presenter->BoxDismissed(); });
 }
 
-void TTrainerApplication::ShowSecondary(TSecondary window) {
+void TTrainerApplication::ShowSecondary(Design::TSecondary window) {
     Secondary(window)->ShowAndActivate();
 }
 
-void TTrainerApplication::HideSecondary(TSecondary window) {
+void TTrainerApplication::HideSecondary(Design::TSecondary window) {
     Secondary(window)->close();
+}
+
+void TTrainerApplication::ShowMainWindow() {
+    form1->show();
+    form1->raise();
+    form1->activateWindow();
+}
+
+void TTrainerApplication::Close() {
+    form1->close();
 }
 
 void TTrainerApplication::MinimiseWithMainWindow(bool minimised) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host.h"
+#include "TrainerPresenter.h"
 
 #include <QList>
 #include <QObject>
@@ -24,40 +24,45 @@ QString ApplicationTitle(const QString& programFile);
 void PreferX11Platform();
 
 // The six windows of the program, created at start in the order Form1 to Form6 with the main window
-// first and the other five hidden, and destroyed together at the end.
-class TTrainerApplication : public QObject, public TForm1Host {
+// first and the other five hidden, and destroyed together at the end; the trainer window's presenter,
+// for which the application is the shell and the main window the view.
+class TTrainerApplication : public QObject, public TTrainerShell {
     Q_OBJECT
 public:
     explicit TTrainerApplication(const QString& title);
     ~TTrainerApplication() override;
 
-    const QString& Title() const { return title; }
+    TTrainerPresenter& Presenter() { return *presenter; }
     TForm1* Form1() const { return form1.get(); }
     TForm4* Form4() const; // the congratulation dialog, with its own buttons
-    TSecondaryWindow* Secondary(TSecondary window) const {
+    TSecondaryWindow* Secondary(Design::TSecondary window) const {
         return secondary[static_cast<std::size_t>(window)];
     }
 
     // Shows the main window. The program ends when it closes.
     void Start();
 
-    void ShowMessage(const QString& text) override;
-    void ShowError(const QString& text) override;
-    void ShowSecondary(TSecondary window) override;
-    void HideSecondary(TSecondary window) override;
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void ShowSecondary(Design::TSecondary window) override;
+    void HideSecondary(Design::TSecondary window) override;
+    void ShowMainWindow() override;
+    void Close() override;
 
 signals:
     // The main window has closed: the event loop is to end.
     void Finished();
 
 private:
-    static TSecondaryWindow* CreateSecondary(TSecondary which, TForm1* mainWindow);
+    static TSecondaryWindow* CreateSecondary(Design::TSecondary which, TForm1* mainWindow);
     void MinimiseWithMainWindow(bool minimised);
 
     QString title;
     QTranslator qtTexts; // installed before the windows are made, removed after they have gone
+    // The main window goes first, while its presenter, which it tells of every focus it loses, still is.
+    std::unique_ptr<TTrainerPresenter> presenter;
     std::unique_ptr<TForm1> form1;
     // Form2 to Form6, owned by Form1, as Qt parents are; they go with it.
-    std::array<TSecondaryWindow*, SecondaryWindows.size()> secondary{};
+    std::array<TSecondaryWindow*, Design::SecondaryWindows.size()> secondary{};
     QList<QPointer<TSecondaryWindow>> minimisedWithMainWindow;
 };

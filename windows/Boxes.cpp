@@ -46,30 +46,40 @@ int TitleBarWidth(const QString& title) {
     return metrics.horizontalAdvance(title) + 4 * button + 16;
 }
 
-void ShowBox(QWidget* owner, const QString& title, const QString& text, QMessageBox::Icon icon) {
-    TCentredBox box(icon, title, text, QMessageBox::NoButton, owner);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+// The box blocks every window of the program while it is open, as a modal loop would, without one:
+// the program goes on in its own event loop, and hears of the dismissal from there.
+void OpenBox(QWidget* owner, const QString& title, const QString& text, QMessageBox::Icon icon,
+             std::function<void()> dismissed) {
+    auto* box = new TCentredBox(icon, title, text, QMessageBox::NoButton, owner);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
+    QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     ok->setIcon(QIcon()); // the style would give it a check mark
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
     // The box sizes itself to its layout's least width when it is shown; an empty row across it, inside
     // the layout's margins, makes that the title's.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
         const QMargins margins = grid->contentsMargins();
         const int width = TitleBarWidth(title) - margins.left() - margins.right();
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0,
                       1, grid->columnCount());
     }
-    box.exec();
+    QObject::connect(box, &QDialog::finished, box, [box, dismissed = std::move(dismissed)] {
+        box->deleteLater();
+        dismissed();
+    });
+    box->show();
 }
 
 } // namespace
 
-void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
-    ShowBox(owner, title, text, QMessageBox::NoIcon);
+void OpenMessageBox(QWidget* owner, const QString& title, const QString& text,
+                    std::function<void()> dismissed) {
+    OpenBox(owner, title, text, QMessageBox::NoIcon, std::move(dismissed));
 }
 
-void ShowErrorBox(QWidget* owner, const QString& title, const QString& text) {
-    ShowBox(owner, title, text, QMessageBox::Critical);
+void OpenErrorBox(QWidget* owner, const QString& title, const QString& text,
+                  std::function<void()> dismissed) {
+    OpenBox(owner, title, text, QMessageBox::Critical, std::move(dismissed));
 }

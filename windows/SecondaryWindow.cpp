@@ -22,7 +22,7 @@ QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object
 
 } // namespace
 
-TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, TSecondary which)
+TSecondaryWindow::TSecondaryWindow(QWidget* mainWindow, Design::TSecondary which)
     // A window parented this way gets no transient-for hint: it may stand behind the main window
     // and it does not keep the program alive when the main window closes.
     : QWidget(mainWindow, Qt::Window), design(Design::WindowDesign(which)), outerGeometry(design.Frame) {

@@ -1,9 +1,16 @@
 #pragma once
 
-#include "Host.h"
+#include "Design.h"
 #include "Look.h"
 
+#include <QString>
 #include <QWidget>
+
+// The window's object name, "Form2" to "Form6".
+inline QString WindowName(Design::TSecondary window) {
+    const std::string_view name = Design::WindowDesign(window).Name;
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 // The shared behaviour of the five windows besides the main one: an ordinary top-level window at its
 // designed place and outer size, shown and hidden, never created again and never modal. Closing one
@@ -12,7 +19,7 @@
 class TSecondaryWindow : public QWidget {
     Q_OBJECT
 public:
-    TSecondaryWindow(QWidget* mainWindow, TSecondary which);
+    TSecondaryWindow(QWidget* mainWindow, Design::TSecondary which);
 
     // Makes the window visible if it is not, brings it to the front and activates it.
     void ShowAndActivate();

@@ -79,9 +79,7 @@ protected:
 
 } // namespace
 
-TForm1::TForm1(TForm1Host& host) : TForm1(host, [] { return DrawExercise(); }) {}
-
-TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), presenter(*this, std::move(draw)) {
+TForm1::TForm1() {
     setObjectName("Form1");
     setWindowTitle(Look::Text(Design::Form1Caption));
     setWindowIcon(Form1Icon());
@@ -99,16 +97,35 @@ TForm1::TForm1(TForm1Host& host, TTrainer::TDraw draw) : host(host), presenter(*
     scroll->setWidget(canvas);
     setCentralWidget(scroll);
     CreateControls(*canvas);
-
-    focusTracking =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocus(now); });
     outerGeometry.Apply(*this);
-    Present();
 }
 
 // The controls give up the focus while QWidget's destructor runs, when this is no longer a TForm1.
 TForm1::~TForm1() {
     disconnect(focusTracking);
+}
+
+void TForm1::Attach(TTrainerPresenter& presenter) {
+    for (QAction* item : menuBar()->actions()) {
+        const std::string name = item->objectName().toStdString();
+        connect(item, &QAction::triggered, this, [&presenter, name] { presenter.MenuClick(name); });
+    }
+    for (const TElementInfo& info : Elements()) {
+        const TElement element = info.Element;
+        if (auto* box = qobject_cast<QLineEdit*>(Control(element)))
+            connect(box, &QLineEdit::textChanged, this, [&presenter, element](const QString& text) {
+                presenter.BoxEdited(element, text.toStdString());
+            });
+        else if (auto* button = qobject_cast<QPushButton*>(Control(element)))
+            connect(button, &QPushButton::clicked, this,
+                    [&presenter, element] { presenter.StepClick(element); });
+    }
+    // The menu bar, opened from the keyboard, borrows the focus and gives it back.
+    focusTracking =
+        connect(qApp, &QApplication::focusChanged, this, [this, &presenter](QWidget*, QWidget* now) {
+            if (now && now->window() == this && !qobject_cast<QMenuBar*>(now))
+                presenter.NoteFocus(ElementOf(now));
+        });
 }
 
 void TForm1::CreateMenu() {
@@ -120,7 +137,6 @@ void TForm1::CreateMenu() {
     for (const Design::TMenuItem& design : Design::Form1Menu()) {
         QAction* item = menu->addAction(Look::Text(design.Text));
         item->setObjectName(Look::Text(design.Name));
-        connect(item, &QAction::triggered, this, [this, name = design.Name] { presenter.MenuClick(name); });
     }
 }
 
@@ -149,17 +165,10 @@ void TForm1::CreateControls(QWidget& canvas) {
         SetVisible(place.Element, info.VisibleAtStart);
         SetText(place.Element, std::string(info.StartText));
 
-        if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            box->installEventFilter(filter);
-            connect(box, &QLineEdit::textChanged, this, [this, element = place.Element](const QString& text) {
-                presenter.BoxEdited(element, text.toStdString());
-            });
-        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            connect(button, &QPushButton::clicked, this,
-                    [this, element = place.Element] { presenter.StepClick(element); });
-        } else {
+        if (info.Kind == TElementKind::EntryBox)
+            control->installEventFilter(filter);
+        else if (info.Kind != TElementKind::StepButton)
             control->setFocusPolicy(Qt::NoFocus);
-        }
     }
 }
 
@@ -231,34 +240,11 @@ void TForm1::Presented() {
         canvas->setFixedSize(extent);
 }
 
-// The boxes are modal: the pupil has dismissed them when the host returns.
-void TForm1::ShowMessage(const std::string& text) {
-    host.ShowMessage(QString::fromStdString(text));
-    presenter.BoxDismissed();
-}
-
-void TForm1::ShowError(const std::string& text) {
-    host.ShowError(QString::fromStdString(text));
-    presenter.BoxDismissed();
-}
-
-void TForm1::ShowMainWindow() {
-    show();
-    raise();
-    activateWindow();
-}
-
 std::optional<TElement> TForm1::ElementOf(const QWidget* control) const {
     if (!control)
         return std::nullopt;
     const std::optional<TElement> element = ElementNamed(control->objectName().toStdString());
     return element && Control(*element) == control ? element : std::nullopt;
-}
-
-// The menu bar, opened from the keyboard, borrows the focus and gives it back.
-void TForm1::NoteFocus(QWidget* now) {
-    if (now && now->window() == this && !qobject_cast<QMenuBar*>(now))
-        presenter.NoteFocus(ElementOf(now));
 }
 
 bool TForm1::event(QEvent* event) {

@@ -1,14 +1,7 @@
 #pragma once
 
-// The main trainer window. The exercise core (TTrainer) owns the exercise, the screen model and the
-// step checks, and the presenter (TTrainerPresenter) the window's behaviour; this window is the
-// presenter's passive view on Qt, and routes Qt's events to it. A click on "Далі" goes to the
-// presenter, which runs the core's check, has this window show the model's changes, then asks for
-// what the check wants (a message box, a help window, the congratulation). Typed characters pass the
-// core's AcceptKey before they reach a box, and every change of a box's text goes into the model,
-// which the next check reads. What only Qt has stays here: fonts, label sizes, the scroll range.
+// The trainer window on Qt: the presenter's window view (README.md's "Layout" tells the parts).
 
-#include "Host.h"
 #include "Look.h"
 #include "TrainerPresenter.h"
 
@@ -24,18 +17,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TForm1 : public QMainWindow, private TTrainerView {
+// Every control starts as the element table has it. Typed characters pass the core's key filter
+// before they reach a box; what only Qt has stays here: fonts, label sizes, the scroll range.
+class TForm1 : public QMainWindow, public TTrainerView {
     Q_OBJECT
 public:
-    // The exercises come from the clock-seeded draw, or from the draw given (tests set their own).
-    explicit TForm1(TForm1Host& host);
-    TForm1(TForm1Host& host, TTrainer::TDraw draw);
+    TForm1();
     ~TForm1() override;
 
-    TTrainerPresenter& Presenter() { return presenter; }
-    TTrainer& Trainer() { return presenter.Trainer(); }
-    // Brings every control to its element's text, visibility and focus.
-    void Present() { presenter.Present(); }
+    // From now on the pupil's actions on the window (its controls, its menu, the focus) go to the
+    // presenter.
+    void Attach(TTrainerPresenter& presenter);
     // The control that presents an element.
     QWidget* Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
 
@@ -57,22 +49,13 @@ private:
     void FocusControl(TElement element, bool selectText) override;
     void FocusWindow() override;
     void Presented() override;
-    void ShowMessage(const std::string& text) override;
-    void ShowError(const std::string& text) override;
-    void ShowSecondary(TSecondary window) override { host.ShowSecondary(window); }
-    void HideSecondary(TSecondary window) override { host.HideSecondary(window); }
-    void ShowMainWindow() override;
-    void Close() override { close(); }
 
     void CreateMenu();
     void CreateControls(QWidget& canvas);
     void GivePendingFont(TElement element);
     void SizeLabel(TElement element);
     std::optional<TElement> ElementOf(const QWidget* control) const;
-    void NoteFocus(QWidget* now);
 
-    TForm1Host& host;
-    TTrainerPresenter presenter;
     QWidget* canvas = nullptr; // inside the scroll area: the controls' parent
     std::array<QWidget*, ElementCount> controls{};
     std::array<bool, ElementCount> labelUnsized{}; // its text changed while hidden

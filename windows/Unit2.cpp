@@ -1,6 +1,6 @@
 #include "Unit2.h"
 
-TForm2::TForm2(QWidget* mainWindow) : TSecondaryWindow(mainWindow, TSecondary::Form2) {
+TForm2::TForm2(QWidget* mainWindow) : TSecondaryWindow(mainWindow, Design::TSecondary::Form2) {
     for (const Design::TBlock& bar : design.Bars) {
         auto* filled = new QWidget(this);
         filled->setObjectName(Look::Text(bar.Name));

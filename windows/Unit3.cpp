@@ -61,6 +61,6 @@ void TLcmPicture::paintEvent(QPaintEvent*) {
 
 } // namespace
 
-TForm3::TForm3(QWidget* mainWindow) : TSecondaryWindow(mainWindow, TSecondary::Form3) {
+TForm3::TForm3(QWidget* mainWindow) : TSecondaryWindow(mainWindow, Design::TSecondary::Form3) {
     PlacePicture(*new TLcmPicture(this));
 }

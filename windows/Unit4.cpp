@@ -16,7 +16,7 @@ QPushButton* NewButton(QWidget* window, const Design::TButtonRow& row) {
 
 } // namespace
 
-TForm4::TForm4(QWidget* mainWindow) : TSecondaryWindow(mainWindow, TSecondary::Form4) {
+TForm4::TForm4(QWidget* mainWindow) : TSecondaryWindow(mainWindow, Design::TSecondary::Form4) {
     yes = NewButton(this, design.Buttons[0]);
     no = NewButton(this, design.Buttons[1]);
     connect(yes, &QPushButton::clicked, this, &TForm4::Button1Click);

@@ -1,3 +1,3 @@
 #include "Unit6.h"
 
-TForm6::TForm6(QWidget* mainWindow) : TSecondaryWindow(mainWindow, TSecondary::Form6) {}
+TForm6::TForm6(QWidget* mainWindow) : TSecondaryWindow(mainWindow, Design::TSecondary::Form6) {}

@@ -245,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The draws follow the input too, so that every fix-up path of the draw is reachable.
     TFakeTrainerView view;
     TTrainerPresenter presenter(
-        view, [&bytes] { return DrawExercise([&bytes] { return std::int32_t(bytes.Byte() % 5); }); });
+        view, view, [&bytes] { return DrawExercise([&bytes] { return std::int32_t(bytes.Byte() % 5); }); });
     view.Attach(presenter);
     presenter.Present();
     const TTrainer& trainer = presenter.Trainer();

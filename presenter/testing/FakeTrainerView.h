@@ -1,9 +1,10 @@
 #pragma once
 
-// A view without a window system that behaves as a toolkit's would where the presenter depends on
-// it: it keeps what it was told to show, and reports every focus it moves back to the presenter at
-// once, as Qt's focus signal and a page's focus event both do. It also plays the pupil: typing,
-// pressing, dismissing the box. Every request is recorded, in order.
+// The trainer window and the program around it without a window system, both of the presenter's
+// ports, behaving as a toolkit's would where the presenter depends on it: it keeps what it was told
+// to show, and reports every focus it moves back to the presenter at once, as Qt's focus signal and a
+// page's focus event both do. It also plays the pupil: typing, pressing, dismissing the box. Every
+// request is recorded, in order.
 
 #include "FocusCases.h"
 #include "TrainerPresenter.h"
@@ -14,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-class TFakeTrainerView : public TTrainerView {
+class TFakeTrainerView : public TTrainerView, public TTrainerShell {
 public:
     // What the view shows, by element.
     struct TControl {

@@ -62,7 +62,7 @@ void TestPresenter::init() {
 void TestPresenter::Make(const TWorkedExample& example) {
     draws = 0;
     view = std::make_unique<TFakeTrainerView>();
-    presenter = std::make_unique<TTrainerPresenter>(*view, [this, exercise = example.Exercise] {
+    presenter = std::make_unique<TTrainerPresenter>(*view, *view, [this, exercise = example.Exercise] {
         ++draws;
         return exercise;
     });

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-// Answers the modal message and error boxes as soon as each one's loop runs, by a key, as a pupil
-// would, and keeps their texts.
+// Answers the modal message and error boxes from the event loop, as soon as each one is shown, by a
+// key, as a pupil would, and keeps their texts.
 class TBoxAnswerer : public QObject {
 public:
     // Expects one box for each key, in order, and answers each with its key. A box beyond them is

@@ -1,10 +1,12 @@
 #pragma once
 
-// What the window tests share: a host that records what the main window asks of it, the typing of a
-// pupil, the menu items by name, and the lists of what the window and its model show.
+// What the window tests share: the trainer window with its presenter and a shell that records what
+// the presenter asks of it, the typing of a pupil, the menu items by name, and the lists of what the
+// window and its model show.
 
 #include "Application.h"
-#include "Host.h"
+#include "SecondaryWindow.h"
+#include "TrainerPresenter.h"
 #include "TrainerScreen.h"
 #include "Unit1.h"
 #include "WorkedExamples.h"
@@ -22,26 +24,53 @@
 #include <memory>
 #include <vector>
 
-// What the main window asked of its host, in order, with the control that held the focus then.
-class TRecordingHost : public TForm1Host {
+// The trainer window and its presenter, put together as the application puts them, with a shell
+// that shows no box and no other window: it records what it is asked, in order, with the control
+// that held the focus then. A box stays open until the test dismisses it.
+class TTrainerWindow : public TTrainerShell {
 public:
     struct TCall {
-        QString What; // "message", "error" or the window's name
+        QString What; // "message", "error", the window's name, "hide " and its name
         QString Text;
         QString Focused;
     };
-    std::vector<TCall> Calls;
 
-    void ShowMessage(const QString& text) override { Record("message", text); }
-    void ShowError(const QString& text) override { Record("error", text); }
-    void ShowSecondary(TSecondary window) override { Record(WindowName(window), {}); }
-    void HideSecondary(TSecondary window) override { Record("hide " + WindowName(window), {}); }
+    explicit TTrainerWindow(TTrainer::TDraw draw) : Presenter(Form, *this, std::move(draw)) {
+        Form.Attach(Presenter);
+        Presenter.Present();
+    }
+
+    // The pupil dismisses the open box.
+    void DismissBox() {
+        QVERIFY(boxOpen);
+        boxOpen = false;
+        Presenter.BoxDismissed();
+    }
+
+    void ShowMessage(const std::string& text) override { OpenBox("message", text); }
+    void ShowError(const std::string& text) override { OpenBox("error", text); }
+    void ShowSecondary(Design::TSecondary window) override { Record(WindowName(window), {}); }
+    void HideSecondary(Design::TSecondary window) override { Record("hide " + WindowName(window), {}); }
+    void ShowMainWindow() override { Form.show(); }
+    void Close() override { Form.close(); }
+
+    std::vector<TCall> Calls;
+    TForm1 Form;
+    TTrainerPresenter Presenter;
 
 private:
+    void OpenBox(const QString& what, const std::string& text) {
+        QVERIFY2(!boxOpen, "a box shown over an open box");
+        boxOpen = true;
+        Record(what, QString::fromStdString(text));
+    }
+
     void Record(const QString& what, const QString& text) {
         const QWidget* focused = QApplication::focusWidget();
         Calls.push_back({what, text, focused ? focused->objectName() : QString()});
     }
+
+    bool boxOpen = false;
 };
 
 // Names of the controls the window shows, in the order of the elements.

@@ -3,6 +3,7 @@
 // the congratulation. It ends by itself after the given number of seconds.
 //   show_windows seconds [Form2 ...]
 #include "Application.h"
+#include "SecondaryWindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments();
     const QStringList shown =
         arguments.size() > 2 ? arguments.mid(2) : QStringList{"Form2", "Form3", "Form4"};
-    for (TSecondary which : SecondaryWindows)
+    for (Design::TSecondary which : Design::SecondaryWindows)
         if (shown.contains(WindowName(which)))
             windows.ShowSecondary(which);
     const int seconds = arguments.size() > 1 ? arguments[1].toInt() : 60;

@@ -49,7 +49,7 @@ private slots:
 private:
     void Finish(); // solves 2 1/3 + 1 1/4 so that the congratulation shows
     TForm1& Form1() { return *windows->Form1(); }
-    QWidget* Window(TSecondary window) const { return windows->Secondary(window); }
+    QWidget* Window(Design::TSecondary window) const { return windows->Secondary(window); }
 
     std::unique_ptr<TTrainerApplication> windows;
 };
@@ -97,8 +97,7 @@ void TestApplication::cleanup() {
 }
 
 void TestApplication::Finish() {
-    Form1().Trainer().SetExercise(FractionalSum.Exercise);
-    Form1().Present();
+    windows->Presenter().SetExercise(FractionalSum.Exercise);
     for (const TSolutionStep& step : FractionalSum.Steps)
         PassStep(Form1(), step);
 }
@@ -115,28 +114,28 @@ void TestApplication::startCreatesSixWindowsWithOneShown() {
     created.sort();
     QCOMPARE(created, QStringList({"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}));
     QCOMPARE(shown, QStringList{"Form1"});
-    QCOMPARE(windows->Secondary(TSecondary::Form2)->parentWidget(), &Form1());
+    QCOMPARE(windows->Secondary(Design::TSecondary::Form2)->parentWidget(), &Form1());
 }
 
 void TestApplication::secondaryWindows_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("frame");
-    QTest::newRow("Form2") << int(TSecondary::Form2) << "Перетворення мішаного числа у неправильний дріб"
-                           << QRect(253, 216, 564, 299);
-    QTest::newRow("Form3") << int(TSecondary::Form3) << "Знаходження найменшого спільного кратного чисел"
-                           << QRect(287, 214, 477, 264);
-    QTest::newRow("Form4") << int(TSecondary::Form4) << "" << QRect(292, 215, 478, 280);
-    QTest::newRow("Form5") << int(TSecondary::Form5) << "Автор" << QRect(299, 234, 473, 244);
-    QTest::newRow("Form6") << int(TSecondary::Form6) << "Про програму" << QRect(277, 222, 557, 271);
+    QTest::newRow("Form2") << int(Design::TSecondary::Form2)
+                           << "Перетворення мішаного числа у неправильний дріб" << QRect(253, 216, 564, 299);
+    QTest::newRow("Form3") << int(Design::TSecondary::Form3)
+                           << "Знаходження найменшого спільного кратного чисел" << QRect(287, 214, 477, 264);
+    QTest::newRow("Form4") << int(Design::TSecondary::Form4) << "" << QRect(292, 215, 478, 280);
+    QTest::newRow("Form5") << int(Design::TSecondary::Form5) << "Автор" << QRect(299, 234, 473, 244);
+    QTest::newRow("Form6") << int(Design::TSecondary::Form6) << "Про програму" << QRect(277, 222, 557, 271);
 }
 
 void TestApplication::secondaryWindows() {
     QFETCH(int, window);
     QFETCH(QString, caption);
     QFETCH(QRect, frame);
-    TSecondaryWindow* shown = windows->Secondary(TSecondary(window));
-    windows->ShowSecondary(TSecondary(window));
+    TSecondaryWindow* shown = windows->Secondary(Design::TSecondary(window));
+    windows->ShowSecondary(Design::TSecondary(window));
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(shown));
     QCOMPARE(shown->windowTitle(), caption);
     QCOMPARE(shown->frameGeometry(), frame);
@@ -145,7 +144,7 @@ void TestApplication::secondaryWindows() {
     // Closing by the close box hides the window, which can be shown again.
     QVERIFY(shown->close());
     QVERIFY(!shown->isVisible());
-    windows->ShowSecondary(TSecondary(window));
+    windows->ShowSecondary(Design::TSecondary(window));
     QVERIFY(shown->isVisible());
 }
 
@@ -154,25 +153,25 @@ void TestApplication::labelTexts_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("position");
-    QTest::newRow("Form2 heading") << int(TSecondary::Form2) << "Label1"
+    QTest::newRow("Form2 heading") << int(Design::TSecondary::Form2) << "Label1"
                                    << "Перетворення  мішаного  числа у неправильний дріб" << QPoint(16, 24);
-    QTest::newRow("Form2 formula") << int(TSecondary::Form2) << "Label5"
+    QTest::newRow("Form2 formula") << int(Design::TSecondary::Form2) << "Label5"
                                    << "7*5+3" << QPoint(232, 80);
-    QTest::newRow("Form2 result") << int(TSecondary::Form2) << "Label7"
+    QTest::newRow("Form2 result") << int(Design::TSecondary::Form2) << "Label7"
                                   << "38" << QPoint(384, 80);
-    QTest::newRow("Form4 first line") << int(TSecondary::Form4) << "Label1"
+    QTest::newRow("Form4 first line") << int(Design::TSecondary::Form4) << "Label1"
                                       << "Вітаю!   Ви успішно справились  з завданням." << QPoint(32, 24);
-    QTest::newRow("Form4 second line") << int(TSecondary::Form4) << "Label2"
+    QTest::newRow("Form4 second line") << int(Design::TSecondary::Form4) << "Label2"
                                        << "Бажаєте спробувати ще раз?" << QPoint(80, 72);
-    QTest::newRow("Form5 first line") << int(TSecondary::Form5) << "Label1"
+    QTest::newRow("Form5 first line") << int(Design::TSecondary::Form5) << "Label1"
                                       << "Вчитель математики" << QPoint(232, 16);
-    QTest::newRow("Form5 second line") << int(TSecondary::Form5) << "Label2"
+    QTest::newRow("Form5 second line") << int(Design::TSecondary::Form5) << "Label2"
                                        << "та інформатики" << QPoint(256, 48);
     QTest::newRow("Form6 first line")
-        << int(TSecondary::Form6) << "Label1"
+        << int(Design::TSecondary::Form6) << "Label1"
         << "Програма створена для вироблення умінь та навичок" << QPoint(48, 56);
     QTest::newRow("Form6 second line")
-        << int(TSecondary::Form6) << "Label2"
+        << int(Design::TSecondary::Form6) << "Label2"
         << "учнів 6 класу додавати та віднімати дроби  з різними знаммениками" << QPoint(24, 104);
 }
 
@@ -181,49 +180,49 @@ void TestApplication::labelTexts() {
     QFETCH(QString, label);
     QFETCH(QString, text);
     QFETCH(QPoint, position);
-    const auto* shown = windows->Secondary(TSecondary(window))->findChild<QLabel*>(label);
+    const auto* shown = windows->Secondary(Design::TSecondary(window))->findChild<QLabel*>(label);
     QVERIFY(shown);
     QCOMPARE(shown->text(), text);
     QCOMPARE(shown->pos(), position);
     // Every line fits inside its window.
-    QVERIFY(shown->geometry().right() < windows->Secondary(TSecondary(window))->width());
+    QVERIFY(shown->geometry().right() < windows->Secondary(Design::TSecondary(window))->width());
 }
 
 void TestApplication::wrongAnswerRaisesTheOneHelpWindow() {
     PassStep(Form1(), {{{Edit1, "1"}, {Edit2, "1"}, {Edit3, "1"}, {Edit4, "1"}}, Button1});
-    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form2));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Design::TSecondary::Form2));
     Form1().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
     QTest::mouseClick(Form1().Control(Button1), Qt::LeftButton);
-    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form2));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Design::TSecondary::Form2));
     QCOMPARE(Form1().findChildren<TForm2*>().size(), 1);
     QVERIFY(Form1().isVisible());
 }
 
 void TestApplication::wrongCommonDenominatorShowsForm3() {
-    Form1().Trainer().SetExercise(FractionalSum.Exercise);
+    windows->Presenter().SetExercise(FractionalSum.Exercise);
     PassStep(Form1(), FractionalSum.Steps[0]);
     PassStep(Form1(), {{{Edit5, "24"}, {Edit6, "24"}, {Edit9, "8"}, {Edit10, "6"}}, Button2});
-    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form3));
-    QVERIFY(!windows->Secondary(TSecondary::Form2)->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Design::TSecondary::Form3));
+    QVERIFY(!windows->Secondary(Design::TSecondary::Form2)->isVisible());
 }
 
 void TestApplication::yesStartsAnotherExercise() {
     Finish();
-    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form4));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Design::TSecondary::Form4));
     for (int press = 0; press < 2; ++press) {
-        Form1().Trainer().Screen().SetText(Edit1, "5");
+        static_cast<QLineEdit*>(Form1().Control(Edit1))->setText("5");
         QTest::mouseClick(windows->Form4()->YesButton(), Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
         QVERIFY(windows->Form4()->isVisible()); // stays open behind the main window
         QCOMPARE(VisibleControls(Form1()), VisibleElements(TTrainerScreen()));
-        QVERIFY(Form1().Trainer().Screen().IsEmpty(Edit1));
+        QVERIFY(windows->Presenter().Trainer().Screen().IsEmpty(Edit1));
     }
 }
 
 void TestApplication::congratulationFocusesYes() {
     Finish();
-    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form4));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Design::TSecondary::Form4));
     QCOMPARE(QApplication::focusWidget(), windows->Form4()->YesButton());
     QTest::keyClick(windows->Form4()->YesButton(), Qt::Key_Return);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
@@ -252,15 +251,15 @@ void TestApplication::closingForm4KeepsTheFinishedExercise() {
 
 void TestApplication::menuOpensAboutAndAuthor() {
     QVERIFY(TriggerMenuItem(Form1(), "N1"));
-    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form6));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Design::TSecondary::Form6));
     QVERIFY(TriggerMenuItem(Form1(), "N2"));
-    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form5));
-    QVERIFY(windows->Secondary(TSecondary::Form6)->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Design::TSecondary::Form5));
+    QVERIFY(windows->Secondary(Design::TSecondary::Form6)->isVisible());
 }
 
 void TestApplication::exitWithEveryWindowOpen() {
     QSignalSpy finished(windows.get(), &TTrainerApplication::Finished);
-    for (TSecondary window : SecondaryWindows)
+    for (Design::TSecondary window : Design::SecondaryWindows)
         windows->ShowSecondary(window);
     QVERIFY(TriggerMenuItem(Form1(), "N3"));
     QCOMPARE(finished.size(), 1);
@@ -270,11 +269,12 @@ void TestApplication::exitWithEveryWindowOpen() {
 // Enter and Esc on the message box, Enter on "Так".
 void TestApplication::keyboardOnly() {
     TBoxAnswerer answerer({Qt::Key_Return, Qt::Key_Escape}); // the two missing-entry messages
-    Form1().Trainer().SetExercise(FractionalSum.Exercise);
-    Form1().Present();
-    // When a box closes, the window manager gives the activation back to the window below it;
-    // offscreen there is none to do it.
+    windows->Presenter().SetExercise(FractionalSum.Exercise);
+    // A box is answered first, from the event loop. When a box closes, the window manager gives the
+    // activation back to the window below it; offscreen there is none to do it.
     const auto settle = [this] {
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+            return false;
         if (!QApplication::activeWindow())
             Form1().activateWindow();
         return QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; });
@@ -356,7 +356,7 @@ void TestApplication::keyboardOnly() {
     }
     QVERIFY2(tabTo("Button5"), qPrintable(focused()));
     QVERIFY(press(Qt::Key_Return));
-    QTRY_COMPARE(QApplication::activeWindow(), Window(TSecondary::Form4));
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Design::TSecondary::Form4));
     QCOMPARE(focused(), "Button1"); // "Так"
     QVERIFY(press(Qt::Key_Return));
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Form1()));
@@ -395,22 +395,22 @@ void TestApplication::whatAScreenReaderHears_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::newRow("Form2, its example read as mathematics")
-        << int(TSecondary::Form2) << int(QAccessible::Window)
+        << int(Design::TSecondary::Form2) << int(QAccessible::Window)
         << "Перетворення мішаного числа у неправильний дріб"
         << "Приклад: 5 цілих 3 сьомих дорівнює дробу, у чисельнику якого 7 помножити на 5 плюс 3, а в "
            "знаменнику 7; це дорівнює 38 сьомим.";
     QTest::newRow("Form3, its explanation and example")
-        << int(TSecondary::Form3) << int(QAccessible::Window)
+        << int(Design::TSecondary::Form3) << int(QAccessible::Window)
         << "Знаходження найменшого спільного кратного чисел"
         << "Щоб знайти найменше спільне кратне двох чисел, можна розкласти кожне з них на прості множники, а "
            "потім розклад одного з чисел домножити на ті множники з розкладу другого, яких у ньому немає. "
            "Приклад: 90 дорівнює 2 на 3 на 3 на 5; 210 дорівнює 2 на 3 на 5 на 7; найменше спільне кратне "
            "чисел 90 і 210 дорівнює 2 на 3 на 3 на 5 на 7, тобто 630.";
     QTest::newRow("Form4, a dialog with the congratulation")
-        << int(TSecondary::Form4) << int(QAccessible::Dialog) << ""
+        << int(Design::TSecondary::Form4) << int(QAccessible::Dialog) << ""
         << "Вітаю!   Ви успішно справились  з завданням. Бажаєте спробувати ще раз?";
     QTest::newRow("Form6, its texts its own")
-        << int(TSecondary::Form6) << int(QAccessible::Window) << "Про програму"
+        << int(Design::TSecondary::Form6) << int(QAccessible::Window) << "Про програму"
         << "";
 }
 
@@ -419,8 +419,9 @@ void TestApplication::whatAScreenReaderHears() {
     QFETCH(int, role);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    windows->ShowSecondary(TSecondary(window));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Window(TSecondary(window)));
+    windows->ShowSecondary(Design::TSecondary(window));
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Window(Design::TSecondary(window)));
     QVERIFY(accessible);
     QCOMPARE(int(accessible->role()), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -27,7 +26,7 @@ void TestBoxes::messageBox_data() {
     QTest::newRow("error, Esc") << true << int(Qt::Key_Escape);
 }
 
-// The box is answered from a timer, as a pupil would, while its modal loop runs.
+// The box is shown before the call returns, and answered by a key, as a pupil would.
 void TestBoxes::messageBox() {
     QFETCH(bool, error);
     QFETCH(int, key);
@@ -35,37 +34,31 @@ void TestBoxes::messageBox() {
     owner.setGeometry(10, 10, 200, 100);
     owner.show();
 
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    bool buttonHasIcon = true;
-    QPoint centre;
-    QTimer::singleShot(0, &owner, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        for (QAbstractButton* button : box->buttons()) {
-            buttons << button->text();
-            buttonHasIcon = !button->icon().isNull();
-        }
-        centre = box->frameGeometry().center();
-        QTest::keyClick(box, Qt::Key(key));
-    });
+    int dismissed = 0;
     if (error)
-        ShowErrorBox(&owner, "trainer", "Division by zero.");
+        OpenErrorBox(&owner, "trainer", "Division by zero.", [&] { ++dismissed; });
     else
-        ShowMessageBox(&owner, "trainer", "Не всі дані введені");
-
-    QCOMPARE(title, "trainer");
-    QCOMPARE(text, error ? "Division by zero." : "Не всі дані введені");
-    QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+        OpenMessageBox(&owner, "trainer", "Не всі дані введені", [&] { ++dismissed; });
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(dismissed, 0);
+    QCOMPARE(box->windowTitle(), "trainer");
+    QCOMPARE(box->text(), error ? "Division by zero." : "Не всі дані введені");
+    QCOMPARE(box->icon(), error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    QStringList buttons;
+    for (QAbstractButton* button : box->buttons()) {
+        buttons << button->text();
+        QVERIFY(button->icon().isNull());
+    }
     QCOMPARE(buttons, QStringList{"OK"});
-    QVERIFY(!buttonHasIcon);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    const QPoint centre = box->frameGeometry().center();
     QVERIFY2((centre - screenCentre).manhattanLength() <= 2, qPrintable(QDebug::toString(centre)));
+
+    QTest::keyClick(box, Qt::Key(key));
+    QCOMPARE(dismissed, 1);
+    QVERIFY(!box->isVisible());
 }
 
 void TestBoxes::cleanup() {

@@ -33,13 +33,15 @@ void TestSession::wholeSession() {
 
     // A missing entry first, then the whole exercise.
     QTest::mouseClick(form.Control(TElement::Button1), Qt::LeftButton);
-    for (const TSolutionStep& step : Solve(form.Trainer().Exercise()))
+    QTRY_COMPARE(answerer.Messages.size(), 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    for (const TSolutionStep& step : Solve(windows->Presenter().Trainer().Exercise()))
         PassStep(form, step);
     QTRY_VERIFY(windows->Form4()->isVisible());
     QTest::mouseClick(windows->Form4()->YesButton(), Qt::LeftButton);
     QVERIFY(form.Control(TElement::Button1)->isVisible());
 
-    for (TSecondary which : SecondaryWindows) {
+    for (Design::TSecondary which : Design::SecondaryWindows) {
         windows->ShowSecondary(which);
         QTRY_VERIFY(windows->Secondary(which)->isVisible());
         windows->Secondary(which)->close();

@@ -138,7 +138,7 @@ void TestSoak::Paste(QLineEdit* box) {
 void TestSoak::SolveStep() {
     TForm1& form = *windows->Form1();
     std::vector<std::pair<TElement, std::string>> entries;
-    for (const TSolutionStep& step : Solve(form.Trainer().Exercise())) {
+    for (const TSolutionStep& step : Solve(windows->Presenter().Trainer().Exercise())) {
         entries.insert(entries.end(), step.Entries.begin(), step.Entries.end());
         if (!form.Control(step.Button)->isVisible())
             continue;
@@ -188,12 +188,12 @@ void TestSoak::Act() {
         else if (buttons.isEmpty())
             // The congratulation was closed by its close box: nothing but the menu is left on the
             // finished exercise, so the run brings the dialog back to go on.
-            windows->ShowSecondary(TSecondary::Form4);
+            windows->ShowSecondary(Design::TSecondary::Form4);
         else
             SolveStep();
         break;
     case 10: {
-        const auto which = TSecondary(random.bounded(5));
+        const auto which = Design::TSecondary(random.bounded(5));
         windows->Secondary(which)->close();
         break;
     }
@@ -207,7 +207,7 @@ void TestSoak::Act() {
 void TestSoak::CheckConsistent() {
     TForm1& form = *windows->Form1();
     QVERIFY2(form.isVisible(), qPrintable(QString("event %1").arg(events)));
-    const TTrainerScreen& screen = form.Trainer().Screen();
+    const TTrainerScreen& screen = windows->Presenter().Trainer().Screen();
     for (const TElementInfo& info : Elements()) {
         QWidget* control = form.Control(info.Element);
         QVERIFY2(control->isVisibleTo(&form) == screen.IsVisible(info.Element),

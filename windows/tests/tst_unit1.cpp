@@ -67,19 +67,24 @@ private:
     void Type(TElement box, const QString& text) { TypeInto(*form, box, text); }
     void Click(TElement button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
 
-    std::unique_ptr<TRecordingHost> host;
-    std::unique_ptr<TForm1> form;
+    void Make(const TWorkedExample& example) {
+        window = std::make_unique<TTrainerWindow>([&example] { return example.Exercise; });
+        form = &window->Form;
+        ShowActive(*form);
+    }
+    const TTrainer& Trainer() const { return window->Presenter.Trainer(); }
+    const std::vector<TTrainerWindow::TCall>& Calls() const { return window->Calls; }
+
+    std::unique_ptr<TTrainerWindow> window;
+    TForm1* form = nullptr;
 };
 
 void TestUnit1::init() {
-    host = std::make_unique<TRecordingHost>();
-    form = std::make_unique<TForm1>(*host, [] { return FractionalSum.Exercise; });
-    ShowActive(*form);
+    Make(FractionalSum);
 }
 
 void TestUnit1::cleanup() {
-    form.reset();
-    host.reset();
+    window.reset();
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
 }
 
@@ -136,7 +141,7 @@ void TestUnit1::typedCharacters() {
     QFETCH(QString, expected);
     TypeText(Box(Edit1), typed);
     QCOMPARE(Box(Edit1)->text(), expected);
-    QCOMPARE(form->Trainer().Screen().Text(Edit1), expected.toStdString());
+    QCOMPARE(Trainer().Screen().Text(Edit1), expected.toStdString());
 }
 
 // Each row starts from "123" with the cursor after the "2".
@@ -176,7 +181,7 @@ void TestUnit1::pasteIsNotFiltered() {
     QApplication::clipboard()->setText("-5 x");
     QTest::keyClick(Box(Edit1), Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(Box(Edit1)->text(), "-5 x");
-    QCOMPARE(form->Trainer().Screen().Text(Edit1), "-5 x");
+    QCOMPARE(Trainer().Screen().Text(Edit1), "-5 x");
 }
 
 void TestUnit1::inputMethodCommitIsFiltered() {
@@ -191,19 +196,19 @@ void TestUnit1::inputMethodCommitIsFiltered() {
 // Every step typed and clicked as a pupil does; each check's focus lands where the next entry goes.
 void TestUnit1::wholeExerciseWithMouseAndKeyboard() {
     // After step 4 no control holds it: the button that had it is hidden.
-    const QWidget* focusAfter[] = {Box(Edit5), Box(Edit12), Box(Edit15), form.get()};
+    const QWidget* focusAfter[] = {Box(Edit5), Box(Edit12), Box(Edit15), form};
     for (std::size_t i = 0; i < FractionalSum.Steps.size(); ++i) {
         PassStep(*form, FractionalSum.Steps[i]);
-        QCOMPARE(VisibleControls(*form), VisibleElements(form->Trainer().Screen()));
+        QCOMPARE(VisibleControls(*form), VisibleElements(Trainer().Screen()));
         for (const auto& [box, text] : FractionalSum.Copies[i])
             QCOMPARE(Box(box)->text().toStdString(), text);
         if (i + 1 < FractionalSum.Steps.size()) {
-            QVERIFY(host->Calls.empty());
+            QVERIFY(Calls().empty());
             QCOMPARE(QApplication::focusWidget(), focusAfter[i]);
         }
     }
-    QCOMPARE(host->Calls.size(), std::size_t(1));
-    QCOMPARE(host->Calls.back().What, "Form4");
+    QCOMPARE(Calls().size(), std::size_t(1));
+    QCOMPARE(Calls().back().What, "Form4");
     for (TElement button : {Button1, Button2, Button3, Button4, Button5, Button6, Button8})
         QVERIFY(!Button(button)->isVisible());
 }
@@ -212,10 +217,10 @@ void TestUnit1::missingEntryFocusesTheEmptyBox() {
     Type(Edit1, "7");
     Type(Edit3, "5");
     Click(Button1);
-    QCOMPARE(host->Calls.size(), std::size_t(1));
-    QCOMPARE(host->Calls[0].What, "message");
-    QCOMPARE(host->Calls[0].Text, "Не всі дані введені");
-    QCOMPARE(host->Calls[0].Focused, "Edit2"); // focused before the box appears
+    QCOMPARE(Calls().size(), std::size_t(1));
+    QCOMPARE(Calls()[0].What, "message");
+    QCOMPARE(Calls()[0].Text, "Не всі дані введені");
+    QCOMPARE(Calls()[0].Focused, "Edit2"); // focused before the box appears
     QCOMPARE(VisibleControls(*form), VisibleElements(TTrainerScreen()));
 }
 
@@ -227,10 +232,11 @@ void TestUnit1::pastedNonNumberGivesTheErrorBox() {
     QTest::mouseClick(Box(Edit3), Qt::LeftButton);
     Box(Edit3)->paste();
     Click(Button1);
-    QCOMPARE(host->Calls.size(), std::size_t(1));
-    QCOMPARE(host->Calls[0].What, "error");
-    QCOMPARE(host->Calls[0].Text, "'п'ять' is not a valid integer value.");
+    QCOMPARE(Calls().size(), std::size_t(1));
+    QCOMPARE(Calls()[0].What, "error");
+    QCOMPARE(Calls()[0].Text, "'п'ять' is not a valid integer value.");
     QCOMPARE(VisibleControls(*form), VisibleElements(TTrainerScreen()));
+    window->DismissBox();
     QCOMPARE(QApplication::focusWidget(), Button(Button1));
     // The window stays usable: the pupil mends the box and goes on.
     Type(Edit3, "5");
@@ -242,12 +248,10 @@ void TestUnit1::focusCases_data() {
     AddFocusCaseRows();
 }
 
-// The presenter's table of focus cases, typed, clicked and pressed as a pupil does. The recording
-// host returns from a box at once, as a dismissed box does.
+// The presenter's table of focus cases, typed, clicked and pressed as a pupil does.
 void TestUnit1::focusCases() {
     QFETCH(const TFocusCase*, row);
-    form = std::make_unique<TForm1>(*host, [example = row->Example] { return example->Exercise; });
-    ShowActive(*form);
+    Make(*row->Example);
     for (const TSolutionStep& step : std::span(row->Example->Steps).first(row->StepsPassed))
         PassStep(*form, step);
     for (const TPupilMove& move : row->Moves) {
@@ -260,8 +264,8 @@ void TestUnit1::focusCases() {
             Box(move.Element)->paste();
             break;
         case TPupilMove::TKind::Press: Click(move.Element); break;
-        case TPupilMove::TKind::DismissBox: QVERIFY(!host->Calls.empty()); break;
-        case TPupilMove::TKind::Yes: form->Presenter().YesClick(); break;
+        case TPupilMove::TKind::DismissBox: window->DismissBox(); break;
+        case TPupilMove::TKind::Yes: window->Presenter.YesClick(); break;
         case TPupilMove::TKind::AltTwice:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), form->menuBar());
@@ -269,29 +273,25 @@ void TestUnit1::focusCases() {
             break;
         }
     }
-    const QWidget* expected = row->Focused ? form->Control(*row->Focused) : form.get();
+    const QWidget* expected = row->Focused ? form->Control(*row->Focused) : form;
     QCOMPARE(QApplication::focusWidget(), expected);
     const bool box = row->Focused && Info(*row->Focused).Kind == TElementKind::EntryBox;
-    QCOMPARE(form->Trainer().Screen().Focused(), box ? row->Focused : std::nullopt);
+    QCOMPARE(Trainer().Screen().Focused(), box ? row->Focused : std::nullopt);
 }
 
 void TestUnit1::noFocusAfterStep4() {
-    QVERIFY(PassSteps(form->Trainer(), FractionalSum, 3));
-    for (const auto& [box, text] : FractionalSum.Steps[3].Entries)
-        form->Trainer().Screen().SetText(box, text);
-    form->Present();
-
-    Click(Button4);
+    for (const TSolutionStep& step : std::span(FractionalSum.Steps).first(4))
+        PassStep(*form, step);
     QVERIFY(!Button(Button4)->isVisible());
-    QCOMPARE(QApplication::focusWidget(), form.get()); // the window itself: no control
+    QCOMPARE(QApplication::focusWidget(), form); // the window itself: no control
     // It survives the window losing and regaining activation.
     auto other = std::make_unique<QWidget>();
     ShowActive(*other);
     other.reset();
     ShowActive(*form);
-    QCOMPARE(QApplication::focusWidget(), form.get());
+    QCOMPARE(QApplication::focusWidget(), form);
 
-    QTest::keyClick(form.get(), Qt::Key_Tab);
+    QTest::keyClick(form, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Box(Edit1));
 }
 
@@ -317,8 +317,7 @@ void TestUnit1::tabAndCheckFocusSelectTheText() {
     QCOMPARE(Box(Edit2)->text(), "4");
 
     // A box focused by a check has its text selected as well: here Edit5, given a text while hidden.
-    form->Trainer().Screen().SetText(Edit5, "99");
-    form->Present();
+    Box(Edit5)->setText("99");
     for (const auto& [box, text] : FractionalSum.Steps[0].Entries)
         Type(box, QString::fromStdString(text));
     Click(Button1);
@@ -337,20 +336,20 @@ void TestUnit1::spaceAndEnterPressAFocusedButton() {
     QFETCH(int, key);
     Button(Button1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Button(Button1), Qt::Key(key));
-    QCOMPARE(host->Calls.size(), std::size_t(1));
-    QCOMPARE(host->Calls[0].What, "message");
+    QCOMPARE(Calls().size(), std::size_t(1));
+    QCOMPARE(Calls()[0].What, "message");
 }
 
 void TestUnit1::menuItems() {
     QVERIFY(TriggerMenuItem(*form, "N1"));
     QVERIFY(TriggerMenuItem(*form, "N2"));
-    QCOMPARE(host->Calls.size(), std::size_t(2));
-    QCOMPARE(host->Calls[0].What, "Form6");
-    QCOMPARE(host->Calls[1].What, "Form5");
+    QCOMPARE(Calls().size(), std::size_t(2));
+    QCOMPARE(Calls()[0].What, "Form6");
+    QCOMPARE(Calls()[1].What, "Form5");
 }
 
 void TestUnit1::exitEndsTheProgram() {
-    QSignalSpy closed(form.get(), &TForm1::Closed);
+    QSignalSpy closed(form, &TForm1::Closed);
     QVERIFY(TriggerMenuItem(*form, "N3"));
     QCOMPARE(closed.size(), 1);
     QVERIFY(!form->isVisible());
@@ -365,8 +364,8 @@ void TestUnit1::longTextIsKept() {
     Type(Edit3, "5");
     Type(Edit4, "4");
     Click(Button1);
-    QCOMPARE(host->Calls.size(), std::size_t(1));
-    QCOMPARE(host->Calls[0].Text, "'" + text + "' is not a valid integer value.");
+    QCOMPARE(Calls().size(), std::size_t(1));
+    QCOMPARE(Calls()[0].Text, "'" + text + "' is not a valid integer value.");
 }
 
 void TestUnit1::scrollBarsWhenSmallerThanTheContents() {
@@ -378,8 +377,8 @@ void TestUnit1::scrollBarsWhenSmallerThanTheContents() {
     QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QCOMPARE(scroll->widget()->size(), QSize(328, 265));
-    QVERIFY(PassSteps(form->Trainer(), FractionalSum, 2));
-    form->Present();
+    for (const TSolutionStep& step : std::span(FractionalSum.Steps).first(2))
+        PassStep(*form, step);
     QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
     QCOMPARE(scroll->widget()->width(), 617);    // Edit13 at 576, 41 wide
     QCOMPARE(Box(Edit1)->size(), QSize(41, 32)); // the controls keep their places and sizes

@@ -55,16 +55,16 @@ void TestUnit1Layout::visibleControlsDoNotOverlap_data() {
 void TestUnit1Layout::visibleControlsDoNotOverlap() {
     QFETCH(TExercise, exercise);
     QFETCH(int, steps);
-    TRecordingHost host;
-    TForm1 form(host, [&] { return exercise; });
+    TTrainerWindow window([&] { return exercise; });
+    const TForm1& form = window.Form;
     const std::vector<TSolutionStep> solution = Solve(exercise);
     for (const TSolutionStep& step : std::span(solution).first(std::size_t(steps))) {
         for (const auto& [box, text] : step.Entries)
-            form.Trainer().Screen().SetText(box, text);
-        QCOMPARE(form.Trainer().Click(step.Button), TWindowRequest::Nothing);
+            static_cast<QLineEdit*>(form.Control(box))->setText(QString::fromStdString(text));
+        window.Presenter.StepClick(step.Button);
     }
-    form.Present();
-    form.show();
+    QCOMPARE(window.Calls.size(), std::size_t(0));
+    window.Form.show();
 
     QList<QWidget*> visible;
     for (const Design::TControlPlace& place : Design::Form1Layout())

@@ -25,8 +25,7 @@ void TestWayland::oneExerciseSolved() {
     windows->Start();
     TForm1& form = *windows->Form1();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.Trainer().SetExercise(FractionalSum.Exercise);
-    form.Present();
+    windows->Presenter().SetExercise(FractionalSum.Exercise);
     for (const TSolutionStep& step : FractionalSum.Steps)
         PassStep(form, step);
     QVERIFY(QTest::qWaitForWindowExposed(windows->Form4()));

@@ -110,6 +110,7 @@ struct TBoxSeen {
 // framed it, and answers it.
 TBoxSeen SeeBox(TTrainerApplication& windows, const QString& text, bool error) {
     TBoxSeen seen;
+    bool answered = false;
     QTimer timer;
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
@@ -146,12 +147,14 @@ TBoxSeen SeeBox(TTrainerApplication& windows, const QString& text, bool error) {
             for (int x = 0; x < shown.width(); ++x)
                 seen.WhiteInTitleBar += shown.pixel(x, y) == qRgb(255, 255, 255);
         QTest::keyClick(box, Qt::Key_Return);
+        answered = true;
     });
     timer.start();
     if (error)
-        windows.ShowError(text);
+        windows.ShowError(text.toStdString());
     else
-        windows.ShowMessage(text);
+        windows.ShowMessage(text.toStdString());
+    [[maybe_unused]] const bool done = QTest::qWaitFor([&] { return answered; }, 60000);
     return seen;
 }
 
@@ -208,7 +211,7 @@ void TestX11::windowsAtTheirPlaces() {
     QFETCH(QString, window);
     QFETCH(QRect, designed);
     QWidget* shown = windows->Form1();
-    for (TSecondary which : SecondaryWindows)
+    for (Design::TSecondary which : Design::SecondaryWindows)
         if (window == WindowName(which)) {
             windows->ShowSecondary(which);
             shown = windows->Secondary(which);
@@ -240,26 +243,26 @@ void TestX11::windowsAtTheirPlaces() {
 }
 
 void TestX11::congratulationHasABlankTitle() {
-    windows->ShowSecondary(TSecondary::Form4);
+    windows->ShowSecondary(Design::TSecondary::Form4);
     QWidget& form4 = *windows->Form4();
     QVERIFY(QTest::qWaitForWindowExposed(&form4));
     QTRY_COMPARE(Property(form4, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \" \"");
     QTRY_COMPARE(Property(form4, "WM_NAME"), "WM_NAME(STRING) = \" \"");
     // Its neighbours keep their captions.
-    windows->ShowSecondary(TSecondary::Form5);
-    QTRY_COMPARE(Property(*windows->Secondary(TSecondary::Form5), "_NET_WM_NAME"),
+    windows->ShowSecondary(Design::TSecondary::Form5);
+    QTRY_COMPARE(Property(*windows->Secondary(Design::TSecondary::Form5), "_NET_WM_NAME"),
                  "_NET_WM_NAME(UTF8_STRING) = \"Автор\"");
 }
 
 // A secondary window stays off the task bar, but a minimised one needs its button to come back.
 void TestX11::minimisedWindowHasATaskBarButton() {
-    TSecondaryWindow& help = *windows->Secondary(TSecondary::Form2);
-    windows->ShowSecondary(TSecondary::Form2);
+    TSecondaryWindow& help = *windows->Secondary(Design::TSecondary::Form2);
+    windows->ShowSecondary(Design::TSecondary::Form2);
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QTRY_VERIFY(!OnTaskBar(help));
     help.showMinimized();
     QTRY_VERIFY(OnTaskBar(help));
-    windows->ShowSecondary(TSecondary::Form2);
+    windows->ShowSecondary(Design::TSecondary::Form2);
     QTRY_VERIFY(!help.isMinimized());
     QTRY_VERIFY(!OnTaskBar(help));
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&help));
@@ -327,7 +330,7 @@ void TestX11::keyboardHighlightsTheMenuItem() {
     QCOMPARE(items[1]->text(), "Автор");
     Xdotool({"key", "Escape"});
     QTRY_VERIFY(shown(1) == plain[1]);
-    QVERIFY(windows->Secondary(TSecondary::Form5)->isHidden());
+    QVERIFY(windows->Secondary(Design::TSecondary::Form5)->isHidden());
 }
 
 void TestX11::boxShowsItsWholeTitle_data() {
