@@ -8,6 +8,7 @@
 // on a copy.
 
 #include "FakeTrainerView.h"
+#include "KeyFilter.h"
 #include "Solver.h"
 #include "Trainer.h"
 #include "TrainerPresenter.h"
