@@ -3,6 +3,7 @@
 // so each loop repeats it on one trainer.
 
 #include "Arithmetic.h"
+#include "EntryValue.h"
 #include "Exercise.h"
 #include "Failure.h"
 #include "Trainer.h"

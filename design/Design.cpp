@@ -201,18 +201,23 @@ std::span<const TMenuItem> Form1Menu() {
     return Menu;
 }
 
-std::string WindowDescription(const TWindowDesign& window) {
-    std::string description;
-    const auto add = [&](std::string_view part) {
-        if (!description.empty())
-            description += ' ';
-        description += part;
-    };
-    for (std::string_view part : window.Spoken)
-        add(part);
+std::vector<TDescriptionPart> DescriptionParts(const TWindowDesign& window) {
+    std::vector<TDescriptionPart> parts;
+    for (std::string_view spoken : window.Spoken)
+        parts.push_back({spoken});
     if (window.Dialog)
         for (const TLabelRow& label : window.Labels)
-            add(label.Text);
+            parts.push_back({label.Text, &label});
+    return parts;
+}
+
+std::string WindowDescription(const TWindowDesign& window) {
+    std::string description;
+    for (const TDescriptionPart& part : DescriptionParts(window)) {
+        if (!description.empty())
+            description += ' ';
+        description += part.Text;
+    }
     return description;
 }
 

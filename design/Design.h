@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The design of the program's six windows, written once: where every control stands, how it looks,
 // what each window is called and where it opens. The Qt windows and the web page both read it and
@@ -155,8 +156,16 @@ struct TWindowDesign {
 };
 const TWindowDesign& WindowDesign(TSecondary window);
 
-// The window's accessible description: what is spoken of its worked example, a dialog's message
-// (its labels' texts), or nothing.
+// One part of a window's accessible description: a text spoken of its worked example, or one of a
+// dialog's labels, whose text is its message.
+struct TDescriptionPart {
+    std::string_view Text;
+    const TLabelRow* Label = nullptr; // the label that shows the text; none for a spoken text
+};
+// The parts in the order they are read: what is spoken of the window's worked example, then a
+// dialog's labels; none for the other windows.
+std::vector<TDescriptionPart> DescriptionParts(const TWindowDesign& window);
+// The parts as one text.
 std::string WindowDescription(const TWindowDesign& window);
 
 // Form3's picture, drawn as text: green bold on white in a green frame two pixels in from its edges.

@@ -47,17 +47,6 @@ const TElementInfo& Info(TElement element);
 // The element with the given control name ("Edit12"), or none.
 std::optional<TElement> ElementNamed(std::string_view name);
 
-// True for the characters an entry box accepts when typed: the digits and backspace (code 8).
-bool AcceptKey(char32_t character);
-// True when every character of a typed or composed text passes AcceptKey.
-bool AcceptText(std::u32string_view text);
-
-// Reads a text as the runtime's string-to-integer conversion does: leading spaces (code 32), then
-// either an optional sign and decimal digits inside the 32-bit range, or, without a sign, "$", "x",
-// "X", "0x" or "0X" and at most eight significant hexadecimal digits read as a signed 32-bit pattern.
-// Anything else throws TFailure with NotAnIntegerText(text).
-std::int32_t EntryValue(std::string_view text);
-
 // The state of the trainer window without a window system: every element's text and visibility,
 // and the entry box that holds the keyboard focus.
 class TTrainerScreen {

@@ -2,7 +2,7 @@
 # Runs clang-tidy with the checks of .clang-tidy over the program's own sources that the given build
 # compiles (its compile_commands.json), and fails on any finding. Folders after the build narrow it.
 #   tools/check-tidy.sh build/release
-#   tools/check-tidy.sh build/fuzz exercise/fuzz
+#   tools/check-tidy.sh build/fuzz presenter/fuzz
 #   tools/check-tidy.sh build/web web             (emscripten's build: its target and system headers)
 set -euo pipefail
 build=$(cd "$1" && pwd)

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-// The page's windows are written as HTML text in one piece and handed to the page at once: the
-// browser reads a few kilobytes of markup far sooner than it makes the same elements one call at
-// a time. Texts and attribute values are escaped here.
+// HTML text written in one piece: the page's windows, which the build writes once (markup_main.cpp,
+// run by node) into trainer.html, so that the browser paints them before the presenter has started;
+// nothing writes markup at run time. Texts and attribute values are escaped here.
 class TMarkup {
 public:
     using TAttributes = std::initializer_list<std::pair<std::string_view, std::string_view>>;

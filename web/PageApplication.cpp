@@ -1,17 +1,16 @@
 #include "PageApplication.h"
 
 #include "Failure.h"
+#include "Title.h"
 #include "Utf8.h"
 
 using Page::val;
 
 std::string PageTitle(const val& location) {
-    const std::string file = FileNameOfPath(Page::String(location["pathname"]));
-    const std::u32string name = DecodeUtf8(file.substr(0, file.find('.')));
-    if (name.empty())
-        return "trainer";
-    const val rest = Page::FromCodePoints(std::u32string_view(name).substr(1));
-    return EncodeUtf8(name.substr(0, 1)) + Page::String(rest.call<val>("toLowerCase"));
+    const TLowerCase lowerCase = [](std::string_view utf8) {
+        return Page::String(Page::Text(utf8).call<val>("toLowerCase"));
+    };
+    return ApplicationTitle(FileNameOfPath(Page::String(location["pathname"])), lowerCase);
 }
 
 TPageApplication::TPageApplication() = default;

@@ -8,9 +8,7 @@
 #include <memory>
 #include <vector>
 
-// The application's title worked out from the page's file name, as the desktop program works it
-// out from its own: without anything from the first "." on, every letter after the first in lower
-// case. A page served as a folder's index has no file name; it is the trainer's own, "trainer".
+// The core's ApplicationTitle of the page's file name, with the page's case mapping.
 std::string PageTitle(const Page::val& location);
 
 // The six windows of the trainer on the page, made at start in the order Form1 to Form6 with the

@@ -1,5 +1,7 @@
 #include "PageForm1.h"
 
+#include "KeyFilter.h"
+
 #include <algorithm>
 
 using Page::val;

@@ -47,29 +47,30 @@ void WriteLcmExplanation(TMarkup& markup, std::string_view explanationId) {
 void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std::string_view iconAddress,
                                  std::string_view portraitAddress) {
     const Design::TWindowDesign& design = Design::WindowDesign(which);
-    // The window's description is Design::WindowDescription's, part by part: a dialog's message is
-    // its labels, the first of which names it, as its caption is empty ("Вітаю!..."), and the others
-    // describe it, so that no text is read twice; a worked example is spoken as one text, but for
-    // Form3's explanation, which is on screen as it is spoken.
+    // The window's description is the design's, part by part: a dialog's message is its labels, the
+    // first of which names it, as its caption is empty ("Вітаю!..."), and the others describe it, so
+    // that no text is read twice; a worked example is spoken as one text, but for Form3's
+    // explanation, which is on screen as it is spoken.
     const std::string explanationId = IdIn(design, "explanation");
     std::vector<std::pair<std::string, std::string_view>> spoken; // written below the window's contents
     std::string describedBy;
+    std::string labelledBy;
     const auto describe = [&](const std::string& id) {
         describedBy += (describedBy.empty() ? "" : " ") + id;
     };
-    for (std::string_view part : design.Spoken) {
-        if (which == Design::TSecondary::Form3 && part == Design::LcmExplanation) {
+    for (const Design::TDescriptionPart& part : Design::DescriptionParts(design)) {
+        if (part.Label) {
+            const std::string id = IdIn(design, part.Label->Name);
+            if (part.Label == &design.Labels.front())
+                labelledBy = id;
+            else
+                describe(id);
+        } else if (which == Design::TSecondary::Form3 && part.Text == Design::LcmExplanation) {
             describe(explanationId);
         } else {
-            spoken.emplace_back(IdIn(design, "spoken" + std::to_string(spoken.size() + 1)), part);
+            spoken.emplace_back(IdIn(design, "spoken" + std::to_string(spoken.size() + 1)), part.Text);
             describe(spoken.back().first);
         }
-    }
-    std::string labelledBy;
-    if (design.Dialog && !design.Labels.empty()) {
-        labelledBy = IdIn(design, design.Labels.front().Name);
-        for (const Design::TLabelRow& row : design.Labels.subspan(1))
-            describe(IdIn(design, row.Name));
     }
     const TWindowSpeech speech{.Dialog = design.Dialog, .DescribedBy = describedBy, .LabelledBy = labelledBy};
 

@@ -3,6 +3,7 @@
 #include "Boxes.h"
 #include "Look.h"
 #include "Pictures.h"
+#include "Title.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -11,16 +12,13 @@
 #include "Unit6.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 
 QString ApplicationTitle(const QString& programFile) {
-    QString name = QFileInfo(programFile).fileName();
-    name.truncate(name.indexOf('.') < 0 ? name.size() : name.indexOf('.'));
-    if (name.isEmpty())
-        return name;
-    const qsizetype first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
-    return name.left(first) + name.mid(first).toLower();
+    const TLowerCase lowerCase = [](std::string_view utf8) {
+        return Look::Text(utf8).toLower().toStdString();
+    };
+    return QString::fromStdString(ApplicationTitle(programFile.toStdString(), lowerCase));
 }
 
 void PreferX11Platform() {

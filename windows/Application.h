@@ -14,8 +14,7 @@ class TForm1;
 class TForm4;
 class TSecondaryWindow;
 
-// The application's title worked out from the program file's name: without folder and without
-// anything from the first "." on, every letter after the first in lower case.
+// The core's ApplicationTitle of the program file, with Qt's case mapping.
 QString ApplicationTitle(const QString& programFile);
 
 // On a Wayland desktop a program can neither place its windows nor keep them off the task bar, so

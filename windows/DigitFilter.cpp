@@ -1,6 +1,6 @@
 #include "DigitFilter.h"
 
-#include "TrainerScreen.h"
+#include "KeyFilter.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,4 +1,6 @@
+#include "EntryValue.h"
 #include "Failure.h"
+#include "KeyFilter.h"
 #include "TrainerScreen.h"
 
 #include <QtTest>

@@ -8,6 +8,7 @@
 // on a copy.
 
 #include "FakeTrainerView.h"
+#include "KeyFilter.h"
 #include "Solver.h"
 #include "Trainer.h"
 #include "TrainerPresenter.h"
@@ -228,7 +229,7 @@ std::uint64_t actionsRun = 0;
 std::uint64_t inputsRun = 0;
 
 void PrintActionsRun() {
-    std::fprintf(stderr, "fuzz_trainer: %llu actions in %llu inputs\n",
+    std::fprintf(stderr, "fuzz_trainer: %llu pupil actions on the presenter in %llu inputs\n",
                  static_cast<unsigned long long>(actionsRun), static_cast<unsigned long long>(inputsRun));
 }
 
