@@ -6,6 +6,7 @@
 // on its controls to it. Typed and composed characters pass the core's AcceptKey before they stay
 // in a box; every change of a box's text goes into the model.
 
+#include "PageContract.h"
 #include "PageDesk.h"
 #include "TrainerPresenter.h"
 
@@ -38,24 +39,26 @@ public:
     // The trainer window activated, as when the window in front of it closes.
     void FocusHome() override { presenter.WindowActivated(); }
 
-    // Events on the trainer window's controls; each answers whether it was one of them.
-    bool Click(const Page::val& target);
-    bool KeyDown(const Page::val& event);
+    // Events on the trainer window's controls. Click answers whether it was one of them; the others
+    // answer what the page is to do with an event that was not.
+    bool Click(const TPageTarget& target);
+    TEventAnswer KeyDown(const TKeyPress& key);
     // The menu bar from the keyboard: OpenMenu focuses its first item; on an item, Left and Right
-    // move along the bar and Escape leaves it. MenuKey answers whether the key was the menu's.
+    // move along the bar and Escape leaves it. MenuKey answers a key on an item, and nothing for a
+    // key elsewhere.
     void OpenMenu();
     bool IsMenuOpen() const;
-    bool MenuKey(const Page::val& event);
-    bool BeforeInput(const Page::val& event);
-    bool Input(Page::val target);
-    bool CompositionStart(const Page::val& event);
-    bool CompositionEnd(const Page::val& event);
-    void NoteFocus(const Page::val& target);
+    std::optional<TEventAnswer> MenuKey(const TKeyPress& key);
+    TEventAnswer BeforeInput(const TBoxText& typed);
+    TBoxAnswer Input(const TBoxText& edited);
+    void CompositionStart(const TBoxSelection& selection);
+    void CompositionEnd(const TBoxText& composed);
+    void NoteFocus(const TPageTarget& target);
 
     // The entry boxes and step buttons that Tab goes through now, in the tab order.
     std::vector<Page::val> TabStops() const override;
-    // The model as a page object, for the page's tests: every element's text and visibility, the focus.
-    Page::val Model() const;
+    // The model, for the page's tests: every element's text and visibility, the focus.
+    TPageModel Model() const;
 
 private:
     void SetText(TElement element, const std::string& text) override;
@@ -70,7 +73,7 @@ private:
     void ShowMainWindow() override { host.ShowMainWindow(); }
     void Close() override { host.Close(); }
 
-    std::optional<TElement> BoxOf(const Page::val& node) const;
+    static std::optional<TElement> BoxOf(std::string_view name);
     Page::val Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
 
     TPageHost& host;
@@ -78,11 +81,10 @@ private:
     std::vector<Page::val> controls;
     std::vector<Page::val> columns; // the chain's, in order
     TTrainerPresenter presenter;
-    // A box's text and selection when an input method began to compose in it.
+    // A box's text on either side of its selection when an input method began to compose in it.
     struct TComposing {
         TElement Box;
-        Page::val Before;
-        int SelectionStart, SelectionEnd; // in the page string's code units
+        std::string Before, After;
     };
     std::optional<TComposing> composing;
 };

@@ -1,11 +1,24 @@
 // The pupil's input before the presenter has started: held, in order, from the first key, and
 // handed over to the presenter once it has.
-/* exported hold, handOverHeld */
+/* exported hold, box, handOverHeld */
+
+/**
+ * What the presenter reads of a key, as a held key keeps it.
+ * @typedef {{ key?: string, code?: string, ctrlKey?: boolean, shiftKey?: boolean, altKey?: boolean,
+ *             metaKey?: boolean }} KeyFields
+ */
+/**
+ * An event held: its type and what is handed over of it.
+ * @typedef {{ type: string, fields?: { [name: string]: unknown }, text?: string, byKey?: boolean,
+ *             inputType?: string, data?: string | null, target?: EventTarget | null }} HeldEvent
+ */
 
 // What the pupil did before the start, each with what the presenter reads of it. The box and
 // caret it went to are those of the moment it is handed over: a Tab held before a digit moves the
 // focus first, as it would have.
+/** @type {HeldEvent[]} */
 var held = [];
+/** @type {{ box: HTMLInputElement, value: string } | null} */
 var composedFrom = null; // a held composition cannot be refused while it lasts: it is undone at its end
 
 var keyFields = ["key", "code", "location", "repeat", "ctrlKey", "shiftKey", "altKey", "metaKey"];
@@ -13,53 +26,65 @@ var pointerFields = ["clientX", "clientY", "screenX", "screenY", "button", "butt
                      "shiftKey", "altKey", "metaKey", "pointerId", "pointerType", "isPrimary", "width",
                      "height", "pressure"];
 
+/**
+ * @param {Event} event
+ * @param {string[]} names
+ */
 function fields(event, names) {
+  /** @type {{ [name: string]: unknown }} */
   var copy = {};
+  var source = /** @type {{ [name: string]: unknown }} */ (/** @type {unknown} */ (event));
   names.forEach(function (name) {
     if (name in event)
-      copy[name] = event[name];
+      copy[name] = source[name];
   });
   return copy;
 }
 
 // The keys that paste: the browser is let to paste, so that the text comes in the paste event.
+/** @param {KeyFields} event */
 function pastes(event) {
   return ((event.ctrlKey || event.metaKey) && event.code === "KeyV") ||
          (event.shiftKey && event.key === "Insert") || event.key === "Paste";
 }
 
 // The keys that copy change nothing, and what they copy may be pasted before the start.
+/** @param {KeyFields} event */
 function copies(event) {
   return ((event.ctrlKey || event.metaKey) && event.code === "KeyC") || (event.ctrlKey && event.key === "Insert");
 }
 
+/** @param {Event} event */
 function hold(event) {
   var type = event.type;
-  if (type === "keydown" && (pastes(event) || copies(event))) {
+  if (type === "keydown" && (pastes(/** @type {KeyboardEvent} */ (event)) || copies(/** @type {KeyboardEvent} */ (event)))) {
     held.push({ type: type, fields: fields(event, keyFields) });
     return;
   }
-  if (type === "compositionstart") {
-    composedFrom = { box: event.target, value: event.target.value };
+  var composing = box(event.target);
+  if (type === "compositionstart" && composing) {
+    composedFrom = { box: composing, value: composing.value };
   } else if (type === "compositionend" && composedFrom) {
     composedFrom.box.value = composedFrom.value;
     composedFrom = null;
   }
   // A press on a box or a button is let give it the focus, so that a paste has somewhere to go;
   // a pointer's press is let be, and its mouse press, held, keeps the focus where it is.
-  var focusing = type === "mousedown" && event.target.closest && event.target.closest("input, button");
+  var focusing = type === "mousedown" && event.target instanceof Element && event.target.closest("input, button");
   if (event.cancelable && !/^pointer/.test(type) && !focusing)
     event.preventDefault();
   if (type === "paste") {
     var previous = held[held.length - 1];
-    held.push({ type: type, text: event.clipboardData ? event.clipboardData.getData("text/plain") : "",
-                byKey: Boolean(previous && previous.type === "keydown" && pastes(previous.fields)) });
+    var clipboard = /** @type {ClipboardEvent} */ (event).clipboardData;
+    held.push({ type: type, text: clipboard ? clipboard.getData("text/plain") : "",
+                byKey: Boolean(previous && previous.type === "keydown" && pastes(previous.fields || {})) });
   } else if (type === "keydown" || type === "keyup") {
     held.push({ type: type, fields: fields(event, keyFields) });
   } else if (type === "beforeinput") {
-    held.push({ type: type, inputType: event.inputType, data: event.data });
+    var input = /** @type {InputEvent} */ (event);
+    held.push({ type: type, inputType: input.inputType, data: input.data });
   } else if (type === "compositionstart" || type === "compositionend") {
-    held.push({ type: type, data: event.data });
+    held.push({ type: type, data: /** @type {CompositionEvent} */ (event).data });
   } else if (/^(mouse|pointer)|^click$/.test(type)) {
     held.push({ type: type, target: event.target, fields: fields(event, pointerFields) });
   }
@@ -69,10 +94,19 @@ function hold(event) {
 // Handing the held events over: each is dispatched again, so that the presenter meets it where
 // it meets any other, and what the browser would have done with it, had the presenter let it, is
 // done here: the text typed, deleted or pasted, the caret moved, the focus taken, the button pressed.
+/**
+ * @param {EventTarget | null} element
+ * @returns {HTMLInputElement | null}
+ */
 function box(element) {
-  return element && element.tagName === "INPUT" ? element : null;
+  return element instanceof HTMLInputElement ? element : null;
 }
 
+/**
+ * @param {HTMLInputElement} input
+ * @param {string} inputType
+ * @param {string | null | undefined} data
+ */
 function edit(input, inputType, data) {
   var before = new InputEvent("beforeinput", { bubbles: true, cancelable: true, composed: true,
                                                inputType: inputType, data: data });
@@ -80,8 +114,8 @@ function edit(input, inputType, data) {
   if (before.defaultPrevented)
     return;
   var value = input.value;
-  var start = input.selectionStart;
-  var end = input.selectionEnd;
+  var start = /** @type {number} */ (input.selectionStart);
+  var end = /** @type {number} */ (input.selectionEnd);
   if (start === end && inputType === "deleteContentBackward")
     start = Math.max(0, start - 1);
   else if (start === end && inputType === "deleteContentForward")
@@ -92,9 +126,15 @@ function edit(input, inputType, data) {
   input.dispatchEvent(new InputEvent("input", { bubbles: true, composed: true, inputType: inputType, data: data }));
 }
 
+/**
+ * @param {HTMLInputElement} input
+ * @param {string} key
+ */
 function moveCaret(input, key) {
-  var at = { ArrowLeft: Math.max(0, input.selectionStart - 1), ArrowRight: input.selectionEnd + 1,
-             Home: 0, End: input.value.length }[key];
+  var start = /** @type {number} */ (input.selectionStart);
+  var end = /** @type {number} */ (input.selectionEnd);
+  var at = /** @type {{ [key: string]: number | undefined }} */ ({ ArrowLeft: Math.max(0, start - 1), ArrowRight: end + 1,
+                                                                    Home: 0, End: input.value.length })[key];
   if (at !== undefined)
     input.setSelectionRange(at, at);
 }
@@ -102,45 +142,48 @@ function moveCaret(input, key) {
 var pasteKeyRefused = false;
 var mousePressed = false; // a tap gives no mousedown once its pointerdown was held
 
+/** @param {HeldEvent} record */
 function handOver(record) {
-  var target = document.activeElement || document.body;
+  var target = /** @type {HTMLElement} */ (document.activeElement || document.body);
+  var entry = box(target);
   var init = Object.assign({ bubbles: true, cancelable: true, composed: true, view: window }, record.fields);
   if (record.type === "keydown" || record.type === "keyup") {
     var key = new KeyboardEvent(record.type, init);
     target.dispatchEvent(key);
     var done = key.defaultPrevented;
-    var typed = init.key;
-    var character = typed.length === 1 || (typed.length === 2 && typed.codePointAt(0) > 0xffff);
+    var typed = key.key;
+    var character = typed.length === 1 || (typed.length === 2 && Number(typed.codePointAt(0)) > 0xffff);
     if (record.type === "keyup") {
       if (!done && typed === " " && target.tagName === "BUTTON")
         target.click();
-    } else if (pastes(init)) {
+    } else if (pastes(key)) {
       pasteKeyRefused = done;
     } else if (done) {
       return;
-    } else if (box(target) && character && !init.ctrlKey && !init.metaKey && !init.altKey) {
-      edit(target, "insertText", typed);
-    } else if (box(target) && (typed === "Backspace" || typed === "Delete")) {
-      edit(target, typed === "Backspace" ? "deleteContentBackward" : "deleteContentForward", null);
-    } else if (box(target)) {
-      moveCaret(target, typed);
+    } else if (entry && character && !key.ctrlKey && !key.metaKey && !key.altKey) {
+      edit(entry, "insertText", typed);
+    } else if (entry && (typed === "Backspace" || typed === "Delete")) {
+      edit(entry, typed === "Backspace" ? "deleteContentBackward" : "deleteContentForward", null);
+    } else if (entry) {
+      moveCaret(entry, typed);
     } else if (typed === "Enter" && target.tagName === "BUTTON") {
       target.click();
     }
   } else if (record.type === "beforeinput") {
-    if (box(target) && /^(insertText$|delete)/.test(record.inputType))
-      edit(target, record.inputType, record.data);
+    if (entry && record.inputType && /^(insertText$|delete)/.test(record.inputType))
+      edit(entry, record.inputType, record.data);
   } else if (record.type === "paste") {
-    if (box(target) && !(record.byKey && pasteKeyRefused))
-      edit(target, "insertFromPaste", record.text);
+    if (entry && !(record.byKey && pasteKeyRefused))
+      edit(entry, "insertFromPaste", record.text);
   } else if (record.type === "compositionstart" || record.type === "compositionend") {
     target.dispatchEvent(new CompositionEvent(record.type, { bubbles: true, cancelable: true, composed: true,
                                                              data: record.data || "" }));
   } else {
     var Kind = /^pointer/.test(record.type) && typeof PointerEvent === "function" ? PointerEvent : MouseEvent;
     var pointer = new Kind(record.type, init);
-    record.target.dispatchEvent(pointer);
-    var focusable = record.target.closest && record.target.closest("input, button, [tabindex]");
+    var pressed = /** @type {EventTarget} */ (record.target);
+    pressed.dispatchEvent(pointer);
+    var focusable = pressed instanceof Element ? /** @type {HTMLElement | null} */ (pressed.closest("input, button, [tabindex]")) : null;
     if (record.type === "pointerdown")
       mousePressed = false;
     if (record.type === "mousedown")

@@ -4,12 +4,14 @@
 /* global handOverHeld */
 /* exported tell */
 
+/** @param {string} text */
 function tell(text) {
-  var notice = document.getElementById("notice");
+  var notice = /** @type {HTMLElement} */ (document.getElementById("notice"));
   notice.textContent = text;
   notice.hidden = false;
 }
 
+/** @param {string} why */
 function startFailed(why) {
   document.body.dataset.failed = "";
   tell("Тренажер не вдалося запустити: " + why + " Відкрийте сторінку в іншому браузері " +
@@ -25,6 +27,10 @@ function startFailed(why) {
 // on. The browser reports the refusal in its console.
 var emptyModule = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
 
+/**
+ * @param {unknown} error
+ * @returns {Promise<boolean>}
+ */
 function refusedByPolicy(error) {
   if (error instanceof EvalError)
     return Promise.resolve(true);
@@ -33,6 +39,7 @@ function refusedByPolicy(error) {
   return WebAssembly.instantiate(emptyModule).then(function () { return false; }, function () { return true; });
 }
 
+/** @param {unknown} error */
 function programFailed(error) {
   refusedByPolicy(error).then(function (refused) {
     if (!refused) {
@@ -53,10 +60,21 @@ function programFailed(error) {
 // base64 (a slice at a time where the browser cannot at once), inflated and compiled off the main
 // thread as the browser can; the presenter's script run; the presenter started a step a task;
 // the held events handed over.
+/** @returns {Promise<void>} */
 function later() {
   return new Promise(function (next) { setTimeout(next); });
 }
 
+// The text of one of the page's elements that keep a script or data as text.
+/** @param {string} id */
+function textOf(id) {
+  return /** @type {string} */ (/** @type {HTMLElement} */ (document.getElementById(id)).textContent);
+}
+
+/**
+ * @param {string} text
+ * @returns {Promise<Uint8Array>}
+ */
 function decode(text) {
   // Where the browser decodes base64 into bytes itself, it does it at once, several times faster.
   if (typeof Uint8Array.fromBase64 === "function")
@@ -64,6 +82,10 @@ function decode(text) {
   var bytes = new Uint8Array(text.length);
   var length = 0;
   var slice = 1 << 16; // a multiple of 4, so that each slice decodes alone
+  /**
+   * @param {number} offset
+   * @returns {Uint8Array | Promise<Uint8Array>}
+   */
   function from(offset) {
     var binary = atob(text.slice(offset, offset + slice));
     for (var i = 0; i < binary.length; ++i)
@@ -75,13 +97,17 @@ function decode(text) {
   return Promise.resolve(from(0));
 }
 
+/**
+ * @param {Uint8Array} deflated
+ * @returns {Promise<BufferSource>}
+ */
 function inflate(deflated) {
   var inflating;
   try {
     inflating = new DecompressionStream("deflate-raw");
   } catch (unsupported) { // eslint-disable-line no-unused-vars -- a catch has its binding until ES2019
     return later().then(function () {
-      return new Function(document.getElementById("inflate").textContent + "\nreturn inflateRaw;")()(deflated);
+      return new Function(textOf("inflate") + "\nreturn inflateRaw;")()(deflated);
     });
   }
   // Fed from a Blob's stream, the inflate is several times slower.
@@ -100,6 +126,11 @@ function inflate(deflated) {
 var taskBegan = 0;
 var shortTask = 10; // ms: a piece of the start takes up to some 30 ms on a phone
 
+/**
+ * @template T
+ * @param {() => T | PromiseLike<T>} work
+ * @returns {Promise<T>}
+ */
 function next(work) {
   if (performance.now() - taskBegan < shortTask)
     return Promise.resolve().then(work);
@@ -115,10 +146,10 @@ function start() {
     return;
   }
   taskBegan = performance.now();
-  var wasm = decode(document.getElementById("wasm").textContent.trim()).then(inflate);
+  var wasm = decode(textOf("wasm").trim()).then(inflate);
   next(function () {
-    var TrainerModule = new Function(document.getElementById("presenter").textContent +
-                                     "\nreturn TrainerModule;")();
+    /** @type {MakeTrainerModule} */
+    var TrainerModule = new Function(textOf("presenter") + "\nreturn TrainerModule;")();
     // Emscripten 3.1.6 hands back the module with a promise of its start in it; later ones a
     // promise of the module.
     var made = TrainerModule({
@@ -132,8 +163,9 @@ function start() {
         return {};
       },
     });
-    return made.ready || made;
+    return "ready" in made ? made.ready : made;
   }).then(function (presenter) {
+    /** @returns {Promise<void> | void} */
     function step() {
       while (presenter.Start()) {
         if (performance.now() - taskBegan >= shortTask)
