@@ -57,7 +57,8 @@ function copies(event) {
 /** @param {Event} event */
 function hold(event) {
   var type = event.type;
-  if (type === "keydown" && (pastes(/** @type {KeyboardEvent} */ (event)) || copies(/** @type {KeyboardEvent} */ (event)))) {
+  var key = /** @type {KeyboardEvent} */ (event);
+  if (type === "keydown" && (pastes(key) || copies(key))) {
     held.push({ type: type, fields: fields(event, keyFields) });
     return;
   }

@@ -40,19 +40,18 @@ function editsBox(event) {
 }
 
 /**
- * @template {Event} E
- * @param {E} event
- * @param {(presenter: TrainerModule, event: E) => void} cross
+ * @param {Event} event
+ * @param {(presenter: TrainerModule) => void} cross
  */
 function route(event, cross) {
-  if (event.type === "keydown" && browserCommand(/** @type {KeyboardEvent} */ (/** @type {Event} */ (event))))
+  if (event.type === "keydown" && browserCommand(/** @type {KeyboardEvent} */ (event)))
     return;
   if (!Module) {
     hold(event);
     return;
   }
   try {
-    cross(Module, event);
+    cross(Module);
   } catch (error) {
     console.error(error);
     tell("У тренажері сталася помилка (" + error + "). Якщо він перестав відповідати, оновіть " +
@@ -98,7 +97,9 @@ var dragging = false; // a window follows the pointer
  */
 function routeAll(type, cross) {
   document.addEventListener(type, function (event) {
-    route(event, cross);
+    route(event, function (presenter) {
+      cross(presenter, event);
+    });
   }, true);
 }
 
