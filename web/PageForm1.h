@@ -40,7 +40,7 @@ public:
     void FocusHome() override { presenter.WindowActivated(); }
 
     // Events on the trainer window's controls. Click answers whether it was one of them; the others
-    // answer what the page is to do with an event that was not.
+    // answer what the page is to do with the event, which is nothing for one elsewhere.
     bool Click(const TPageTarget& target);
     TEventAnswer KeyDown(const TKeyPress& key);
     // The menu bar from the keyboard: OpenMenu focuses its first item; on an item, Left and Right
