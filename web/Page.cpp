@@ -20,12 +20,16 @@ std::string String(const val& value) {
     return value.isString() ? value.as<std::string>() : std::string();
 }
 
-std::u32string CodePoints(const val& value) {
-    return DecodeUtf8(String(value));
-}
-
 val FromCodePoints(std::u32string_view text) {
     return Text(EncodeUtf8(text));
+}
+
+// A character beyond the Basic Multilingual Plane takes a surrogate pair.
+int Length(std::u32string_view text) {
+    int units = 0;
+    for (char32_t character : text)
+        units += character > 0xffff ? 2 : 1;
+    return units;
 }
 
 std::string IdOf(const val& node) {

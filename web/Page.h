@@ -15,10 +15,9 @@ val Document();
 val ById(std::string_view id);
 val Text(std::string_view utf8);
 std::string String(const val& value); // a page string as UTF-8; anything else as empty
-// A page string's characters, whole code points; a half of a surrogate pair, which UTF-8 cannot
-// hold, as U+FFFD. Anything but a string has none.
-std::u32string CodePoints(const val& value);
 val FromCodePoints(std::u32string_view text);
+// A text's length as the page counts it, in a page string's code units.
+int Length(std::u32string_view text);
 std::string IdOf(const val& node); // the element's id, or empty
 
 // A pixel of the design in CSS pixels: 1 at the browser's default text size, more at a larger one.

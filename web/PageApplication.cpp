@@ -81,55 +81,76 @@ void TPageApplication::Close() {
         window->Window().Hide();
 }
 
-void TPageApplication::HandleEvent(const val& event) {
-    if (ended)
-        return;
-    const std::string type = Page::String(event["type"]);
-    try {
-        if (type == "mousedown")
-            desk->MouseDown(event);
-        else if (type == "pointerdown")
-            desk->PointerDown(event);
-        else if (type == "pointermove")
-            desk->PointerMove(event);
-        else if (type == "pointerup" || type == "pointercancel")
-            desk->PointerUp();
-        else if (type == "click")
-            Click(event);
-        else if (type == "keydown")
-            KeyDown(event);
-        else if (type == "keyup")
-            KeyUp(event);
-        else if (type == "beforeinput")
-            form1->BeforeInput(event);
-        else if (type == "input")
-            form1->Input(event["target"]);
-        else if (type == "compositionstart")
-            form1->CompositionStart(event);
-        else if (type == "compositionend")
-            form1->CompositionEnd(event);
-        else if (type == "focusin")
-            FocusIn(event);
-        else if (type == "close" && !boxes->IsOpen())
-            presenter->BoxDismissed();
-        else if (type == "resize")
-            Resized();
-    } catch (const std::exception& failure) {
-        boxes->ShowError(ErrorBoxText(failure.what()));
+template <class TWork> auto TPageApplication::Caught(TWork work) -> decltype(work()) {
+    using TAnswer = decltype(work());
+    if (!ended) {
+        try {
+            return work();
+        } catch (const std::exception& failure) {
+            boxes->ShowError(ErrorBoxText(failure.what()));
+        }
     }
+    return TAnswer();
 }
 
-void TPageApplication::Click(const val& event) {
-    const val target = event["target"];
-    if (form1->Click(target) || boxes->Click(target))
-        return;
-    TDeskWindow* window = desk->WindowOf(target);
-    if (!window)
-        return;
-    if (!Page::Closest(target, ".close").isNull())
-        CloseBoxClick(*window);
-    else if (window == &Secondary(Design::TSecondary::Form4))
-        Form4Click(Secondary(Design::TSecondary::Form4).ButtonOf(target));
+TEventAnswer TPageApplication::KeyDown(const TKeyPress& key) {
+    return Caught([&] { return RouteKey(key); });
+}
+
+TEventAnswer TPageApplication::BeforeInput(const TBoxText& typed) {
+    return Caught([&] { return form1->BeforeInput(typed); });
+}
+
+// The box keeps its text unless the trainer window says otherwise.
+TBoxAnswer TPageApplication::Input(const TBoxText& edited) {
+    TBoxAnswer answer{edited.Text};
+    Caught([&] { answer = form1->Input(edited); });
+    return answer;
+}
+
+void TPageApplication::CompositionStart(const TBoxSelection& selection) {
+    Caught([&] { form1->CompositionStart(selection); });
+}
+
+void TPageApplication::CompositionEnd(const TBoxText& composed) {
+    Caught([&] { form1->CompositionEnd(composed); });
+}
+
+TEventAnswer TPageApplication::MouseDown(const TPageTarget& target) {
+    return Caught([&] { return desk->MouseDown(target); });
+}
+
+TPointerAnswer TPageApplication::PointerDown(const TPointerPress& press) {
+    return Caught([&] { return desk->PointerDown(press); });
+}
+
+void TPageApplication::PointerMove(const TPointerAt& at) {
+    Caught([&] { desk->PointerMove(at); });
+}
+
+void TPageApplication::PointerUp() {
+    Caught([&] { desk->PointerUp(); });
+}
+
+void TPageApplication::BoxClosed() {
+    Caught([&] {
+        if (!boxes->IsOpen())
+            presenter->BoxDismissed();
+    });
+}
+
+void TPageApplication::Click(const TPageTarget& target) {
+    Caught([&] {
+        if (form1->Click(target) || boxes->Click(target))
+            return;
+        TDeskWindow* window = desk->WindowNamed(target.Window);
+        if (!window)
+            return;
+        if (target.Part == "close")
+            CloseBoxClick(*window);
+        else if (window == &Secondary(Design::TSecondary::Form4) && target.Part == "button")
+            Form4Click(target.Name);
+    });
 }
 
 void TPageApplication::Form4Click(std::string_view button) {
@@ -154,66 +175,60 @@ void TPageApplication::CloseBoxClick(TDeskWindow& window) {
 // Escape, which closes the secondary window that holds the focus as its close box does, since the
 // browser keeps a desktop's Alt+F4 to itself; and F6, which goes on to the next open window. A box
 // open above the windows keeps the browser's own Escape, which dismisses it, and its F6.
-void TPageApplication::KeyDown(const val& event) {
-    const std::string key = Page::String(event["key"]);
-    altAlone = key == "Alt";
-    const bool plain =
-        !event["ctrlKey"].as<bool>() && !event["altKey"].as<bool>() && !event["metaKey"].as<bool>();
-    if (key == "Tab" && plain) {
-        if (boxes->IsOpen())
-            event.call<void>("preventDefault"); // the box's one button keeps the focus
-        else
-            desk->Tab(event);
-        return;
+TEventAnswer TPageApplication::RouteKey(const TKeyPress& key) {
+    const bool plain = !key.Ctrl && !key.Alt && !key.Meta;
+    if (key.Key == "Tab" && plain) {
+        // In a box the box's one button keeps the focus.
+        if (!boxes->IsOpen())
+            desk->Tab(key.Shift);
+        return {.Prevent = true};
     }
-    if (plain && !boxes->IsOpen()) {
-        if (key == "Escape") {
-            TDeskWindow* window = desk->WindowOf(event["target"]);
-            if (window && window != form1.get()) {
-                event.call<void>("preventDefault");
-                CloseBoxClick(*window);
-                return;
-            }
-        } else if (key == "F6") {
-            if (desk->NextWindow(event["shiftKey"].as<bool>()))
-                event.call<void>("preventDefault");
-            return;
+    if (plain && (key.Key == "Escape" || key.Key == "F6") && !boxes->IsOpen()) {
+        if (key.Key == "F6")
+            return {.Prevent = desk->NextWindow(key.Shift)};
+        TDeskWindow* window = desk->WindowNamed(key.Target.Window);
+        if (window && window != form1.get()) {
+            CloseBoxClick(*window);
+            return {.Prevent = true};
         }
     }
-    if (!form1->MenuKey(event))
-        form1->KeyDown(event);
+    if (const std::optional<TEventAnswer> menu = form1->MenuKey(key))
+        return *menu;
+    return form1->KeyDown(key);
 }
 
 // Alt pressed and let go alone opens the trainer window's menu bar from the keyboard, and leaves it
 // again, as on the desktop.
-void TPageApplication::KeyUp(const val& event) {
-    if (altAlone && Page::String(event["key"]) == "Alt") {
+void TPageApplication::AltUp() {
+    Caught([&] {
         if (form1->IsMenuOpen())
             presenter->MenuLeft();
         else if (form1->Window().Contains(Page::Document()["activeElement"]))
             form1->OpenMenu();
-    }
-    altAlone = false;
+    });
 }
 
-void TPageApplication::FocusIn(const val& event) {
-    const val target = event["target"];
-    form1->NoteFocus(target);
-    // Form4 active holds its focus on "Так".
-    TPageSecondary& form4 = Secondary(Design::TSecondary::Form4);
-    if (target.strictlyEquals(form4.Window().Root()))
-        form4.FocusHome();
+void TPageApplication::FocusIn(const TPageTarget& target) {
+    Caught([&] {
+        form1->NoteFocus(target);
+        // Form4 active holds its focus on "Так".
+        TPageSecondary& form4 = Secondary(Design::TSecondary::Form4);
+        if (target.Window == form4.Window().Name() && target.Part.empty())
+            form4.FocusHome();
+    });
 }
 
 // The viewport changed, or the part of it not covered by a phone's on-screen keyboard: the focused
 // box stays where the pupil sees it, above the keyboard.
 void TPageApplication::Resized() {
-    desk->FitToViewport();
-    const val focused = Page::Document()["activeElement"];
-    if (!Page::Closest(focused, ".entry").isNull()) {
-        val options = val::object();
-        options.set("block", "nearest");
-        options.set("inline", "nearest");
-        focused.call<void>("scrollIntoView", options);
-    }
+    Caught([&] {
+        desk->FitToViewport();
+        const val focused = Page::Document()["activeElement"];
+        if (!Page::Closest(focused, ".entry").isNull()) {
+            val options = val::object();
+            options.set("block", "nearest");
+            options.set("inline", "nearest");
+            focused.call<void>("scrollIntoView", options);
+        }
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageBoxes.h"
+#include "PageContract.h"
 #include "PageDesk.h"
 #include "PageForm1.h"
 #include "PageSecondary.h"
@@ -14,7 +15,9 @@ std::string PageTitle(const Page::val& location);
 // The six windows of the trainer on the page, made at start in the order Form1 to Form6 with the
 // trainer window shown and the other five hidden, the boxes, and the desk that manages them; the
 // trainer window's presenter, for which the application is the shell and Form1 the view. Every event
-// of the page is routed from here to the one that handles it, once the start is over.
+// of the page is routed from here to the one that handles it, once the start is over. An event after
+// the trainer has ended changes nothing, and one that the core fails on shows the failure in the
+// error box; either is answered as an event the trainer left alone.
 class TPageApplication : public TTrainerShell {
 public:
     TPageApplication();
@@ -22,9 +25,24 @@ public:
     // One step of the start; false once the last has run and the trainer window is shown.
     bool StartStep();
 
-    void HandleEvent(const Page::val& event);
+    // The page's events, each as the script reads it (PageContract.h); each answers what the page is
+    // to do with its event.
+    TEventAnswer KeyDown(const TKeyPress& key);
+    void AltUp(); // Alt pressed and let go with no other key between
+    TEventAnswer BeforeInput(const TBoxText& typed);
+    TBoxAnswer Input(const TBoxText& edited);
+    void CompositionStart(const TBoxSelection& selection);
+    void CompositionEnd(const TBoxText& composed);
+    TEventAnswer MouseDown(const TPageTarget& target);
+    TPointerAnswer PointerDown(const TPointerPress& press);
+    void PointerMove(const TPointerAt& at);
+    void PointerUp();
+    void Click(const TPageTarget& target);
+    void FocusIn(const TPageTarget& target);
+    void BoxClosed(); // the message or error box closed
+    void Resized();
     TTrainerPresenter& Presenter() { return *presenter; }
-    const TPageForm1& Form1() const { return *form1; }
+    TPageForm1& Form1() { return *form1; }
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
@@ -37,14 +55,11 @@ private:
     TPageSecondary& Secondary(Design::TSecondary which) {
         return *secondary[static_cast<std::size_t>(which)];
     }
-    void Click(const Page::val& event);
+    template <class TWork> auto Caught(TWork work) -> decltype(work());
+    TEventAnswer RouteKey(const TKeyPress& key);
     void CloseBoxClick(TDeskWindow& window);
     // "Так" and "Ні" of the congratulation, by their names.
     void Form4Click(std::string_view button);
-    void KeyDown(const Page::val& event);
-    void KeyUp(const Page::val& event);
-    void FocusIn(const Page::val& event);
-    void Resized();
 
     std::unique_ptr<TPageBoxes> boxes;
     std::unique_ptr<TPageForm1> form1;
@@ -53,5 +68,4 @@ private:
     std::unique_ptr<TPageDesk> desk;
     int startSteps = 0;
     bool ended = false;
-    bool altAlone = false; // Alt is down, and no other key since
 };

@@ -4,6 +4,9 @@ using Page::val;
 
 namespace {
 
+constexpr std::string_view MessageBoxId = "MessageBox";
+constexpr std::string_view ErrorBoxId = "ErrorBox";
+
 void WriteBox(TMarkup& markup, std::string_view id, bool error) {
     const std::string caption = std::string(id) + "-caption";
     const std::string text = std::string(id) + "-text";
@@ -28,12 +31,12 @@ void WriteBox(TMarkup& markup, std::string_view id, bool error) {
 } // namespace
 
 void TPageBoxes::WriteMarkup(TMarkup& markup) {
-    WriteBox(markup, "MessageBox", false);
-    WriteBox(markup, "ErrorBox", true);
+    WriteBox(markup, MessageBoxId, false);
+    WriteBox(markup, ErrorBoxId, true);
 }
 
 TPageBoxes::TPageBoxes(std::string_view title)
-    : message(Page::ById("MessageBox")), error(Page::ById("ErrorBox")) {
+    : message(Page::ById(MessageBoxId)), error(Page::ById(ErrorBoxId)) {
     for (const val& box : {message, error})
         box.call<val>("querySelector", val(".caption")).set("textContent", Page::Text(title));
 }
@@ -62,10 +65,12 @@ void TPageBoxes::CloseAll() {
             box.call<void>("close");
 }
 
-bool TPageBoxes::Click(const val& target) {
-    const val ok = Page::Closest(target, ".ok");
-    if (ok.isNull())
+bool TPageBoxes::Click(const TPageTarget& target) {
+    if (target.Part != "ok")
         return false;
-    Page::Closest(ok, "dialog").call<void>("close");
+    if (target.Window == MessageBoxId)
+        message.call<void>("close");
+    else if (target.Window == ErrorBoxId)
+        error.call<void>("close");
     return true;
 }

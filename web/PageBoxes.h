@@ -2,6 +2,7 @@
 
 #include "Markup.h"
 #include "Page.h"
+#include "PageContract.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ public:
     bool IsOpen() const;
     void CloseAll();
     // "OK" was clicked: the box it belongs to closes. Answers whether it was one.
-    bool Click(const Page::val& target);
+    bool Click(const TPageTarget& target);
 
 private:
     static void Open(const Page::val& box, const std::string& text);

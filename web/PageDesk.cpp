@@ -9,8 +9,8 @@ using Page::val;
 namespace {
 
 // The controls that take the focus when clicked; menu items and close boxes leave it where it is.
-bool IsFocusable(const val& node) {
-    return !Page::Closest(node, "input, .step, .button, .ok").isNull();
+bool IsFocusable(const TPageTarget& target) {
+    return target.Part == "entry" || target.Part == "step" || target.Part == "button" || target.Part == "ok";
 }
 
 } // namespace
@@ -22,6 +22,13 @@ TPageDesk::TPageDesk(std::vector<TDeskWindow*> windows)
 TDeskWindow* TPageDesk::WindowOf(const val& node) const {
     for (TDeskWindow* window : windows)
         if (window->Window().Contains(node))
+            return window;
+    return nullptr;
+}
+
+TDeskWindow* TPageDesk::WindowNamed(std::string_view name) const {
+    for (TDeskWindow* window : windows)
+        if (window->Window().Name() == name)
             return window;
     return nullptr;
 }
@@ -79,37 +86,37 @@ void TPageDesk::Activate(TDeskWindow& window) {
 
 // A click on a window that holds no control keeps the focus where it is, as on the desktop, and
 // activates the window.
-void TPageDesk::MouseDown(const val& event) {
-    TDeskWindow* window = WindowOf(event["target"]);
-    if (!window || IsFocusable(event["target"]))
-        return;
-    event.call<void>("preventDefault");
+TEventAnswer TPageDesk::MouseDown(const TPageTarget& target) {
+    TDeskWindow* window = WindowNamed(target.Window);
+    if (!window || IsFocusable(target))
+        return {};
     Activate(*window);
+    return {.Prevent = true};
 }
 
-void TPageDesk::PointerDown(const val& event) {
-    const val target = event["target"];
-    TDeskWindow* window = WindowOf(target);
+// A window is dragged by its title bar, but for its close box.
+TPointerAnswer TPageDesk::PointerDown(const TPointerPress& press) {
+    TDeskWindow* window = WindowNamed(press.Target.Window);
     if (!window)
-        return;
+        return {};
     window->Window().Raise();
-    if (!Page::Closest(target, ".titlebar").isNull() && Page::Closest(target, ".close").isNull()) {
-        dragged = &window->Window();
-        dragged->StartDrag(event);
-    }
+    if (press.Target.Part != "titlebar")
+        return {};
+    dragged = &window->Window();
+    dragged->StartDrag({press.X, press.Y}, press.Pointer);
+    return {.Drags = true};
 }
 
-void TPageDesk::PointerMove(const val& event) {
+void TPageDesk::PointerMove(const TPointerAt& at) {
     if (dragged)
-        dragged->Drag(event);
+        dragged->Drag({at.X, at.Y});
 }
 
 // Tab and Shift+Tab go round the active window's visible boxes and buttons in the tab order; a
 // window without any keeps the focus. The page's own order would go on from where a hidden button
 // stood, or leave the window. A focus outside every window, left on the page by a click beside
 // them, comes into the window in front.
-void TPageDesk::Tab(const val& event) {
-    event.call<void>("preventDefault");
+void TPageDesk::Tab(bool backwards) {
     const val active = Page::Document()["activeElement"];
     TDeskWindow* window = CurrentWindow();
     if (!window)
@@ -120,7 +127,6 @@ void TPageDesk::Tab(const val& event) {
             Activate(*window);
         return;
     }
-    const bool backwards = event["shiftKey"].as<bool>();
     const auto current = std::find_if(stops.begin(), stops.end(),
                                       [&](const val& stop) { return stop.strictlyEquals(active); });
     std::size_t next = 0;

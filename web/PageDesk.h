@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageContract.h"
 #include "PageWindow.h"
 
 #include <vector>
@@ -25,16 +26,17 @@ public:
     explicit TPageDesk(std::vector<TDeskWindow*> windows);
 
     TDeskWindow* WindowOf(const Page::val& node) const;
+    TDeskWindow* WindowNamed(std::string_view name) const;
     // Visible and in front, and moved the least that puts it in view (see the definition).
     void Show(TDeskWindow& window);
     // In front, with the focus at home unless it is inside the window already.
     void Activate(TDeskWindow& window);
 
-    void MouseDown(const Page::val& event);
-    void PointerDown(const Page::val& event);
-    void PointerMove(const Page::val& event);
+    TEventAnswer MouseDown(const TPageTarget& target);
+    TPointerAnswer PointerDown(const TPointerPress& press);
+    void PointerMove(const TPointerAt& at);
     void PointerUp() { dragged = nullptr; }
-    void Tab(const Page::val& event);
+    void Tab(bool backwards);
     // F6, or Shift+F6 backwards: the next open window in the program's order activated, as a click
     // on it would. Answers whether there was another window to go to.
     bool NextWindow(bool backwards);

@@ -1,6 +1,7 @@
 #include "PageForm1.h"
 
 #include "KeyFilter.h"
+#include "Utf8.h"
 
 #include <algorithm>
 
@@ -169,24 +170,19 @@ namespace {
 // type nothing, and those that edit or move (Delete, Tab, the arrows), have no text and pass; so
 // does an event that names no key at all, as some browsers send for an autofill. The browser's own
 // commands (Ctrl++, Ctrl+F...) never come here: the routing leaves them to the browser.
-std::u32string KeyText(const val& event) {
-    const val key = event["key"];
-    if (!key.isString())
-        return {};
-    const std::string name = key.as<std::string>();
-    if (name == "Backspace")
+std::u32string KeyText(const TKeyPress& key) {
+    if (key.Key == "Backspace")
         return U"\b";
-    if (name == "Enter")
+    if (key.Key == "Enter")
         return U"\r";
-    if (name == "Escape")
+    if (key.Key == "Escape")
         return U"\x1b";
-    std::u32string text = Page::CodePoints(key);
+    std::u32string text = DecodeUtf8(key.Key);
     if (text.size() != 1)
         return {};
-    const bool control = event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>();
     const char32_t character = text.front();
     const bool letter = (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
-    if (control && !event["altKey"].as<bool>() && letter)
+    if ((key.Ctrl || key.Meta) && !key.Alt && letter)
         text.front() = character & 0x1f;
     return text;
 }
@@ -228,21 +224,22 @@ void TPageForm1::FocusWindow() {
     window.Root().call<void>("focus");
 }
 
-std::optional<TElement> TPageForm1::BoxOf(const val& node) const {
-    const std::optional<TElement> element = ElementNamed(Page::IdOf(node));
+std::optional<TElement> TPageForm1::BoxOf(std::string_view name) {
+    const std::optional<TElement> element = ElementNamed(name);
     return element && Info(*element).Kind == TElementKind::EntryBox ? element : std::nullopt;
 }
 
 // A click lands on the button itself: its text is no element of its own.
-bool TPageForm1::Click(const val& target) {
-    const std::string id = Page::IdOf(target);
+bool TPageForm1::Click(const TPageTarget& target) {
+    if (target.Window != window.Name())
+        return false;
     for (const Design::TMenuItem& item : Design::Form1Menu()) {
-        if (item.Name == id) {
-            presenter->MenuClick(id);
+        if (item.Name == target.Name) {
+            presenter->MenuClick(target.Name);
             return true;
         }
     }
-    const auto element = ElementNamed(id);
+    const auto element = ElementNamed(target.Name);
     if (!element || Info(*element).Kind != TElementKind::StepButton)
         return false;
     presenter->StepClick(*element);
@@ -258,100 +255,75 @@ bool TPageForm1::IsMenuOpen() const {
     return !Page::Closest(Page::Document()["activeElement"], ".menuitem").isNull();
 }
 
-bool TPageForm1::MenuKey(const val& event) {
-    const std::string id = Page::IdOf(event["target"]);
+std::optional<TEventAnswer> TPageForm1::MenuKey(const TKeyPress& key) {
     const auto menu = Design::Form1Menu();
-    const auto item =
-        std::find_if(menu.begin(), menu.end(), [&](const Design::TMenuItem& i) { return i.Name == id; });
-    if (item == menu.end())
-        return false;
-    const std::string key = Page::String(event["key"]);
+    const auto item = std::find_if(menu.begin(), menu.end(),
+                                   [&](const Design::TMenuItem& i) { return i.Name == key.Target.Name; });
+    if (key.Target.Window != window.Name() || item == menu.end())
+        return std::nullopt;
     const auto index = std::size_t(item - menu.begin());
-    if (key == "ArrowRight" || key == "ArrowLeft") {
-        const std::size_t next = (index + (key == "ArrowRight" ? 1 : menu.size() - 1)) % menu.size();
+    if (key.Key == "ArrowRight" || key.Key == "ArrowLeft") {
+        const std::size_t next = (index + (key.Key == "ArrowRight" ? 1 : menu.size() - 1)) % menu.size();
         Page::ById(menu[next].Name).call<void>("focus");
-        event.call<void>("preventDefault");
-    } else if (key == "Escape") {
-        presenter->MenuLeft();
+        return TEventAnswer{.Prevent = true};
     }
-    return true;
+    if (key.Key == "Escape")
+        presenter->MenuLeft();
+    return TEventAnswer{};
 }
 
 // The digit filter acts on the key, never on the box's text, so that a paste stays unfiltered.
-bool TPageForm1::KeyDown(const val& event) {
-    if (!BoxOf(event["target"]))
-        return false;
-    if (!AcceptText(KeyText(event)))
-        event.call<void>("preventDefault");
-    return true;
+TEventAnswer TPageForm1::KeyDown(const TKeyPress& key) {
+    const bool box = key.Target.Window == window.Name() && BoxOf(key.Target.Name);
+    return {.Prevent = box && !AcceptText(KeyText(key))};
 }
 
 // A phone's keyboard types without telling which key it was; what it types is filtered as it comes,
-// as an input method's text is on the desktop. Pastes and drops are other kinds of input.
-bool TPageForm1::BeforeInput(const val& event) {
-    if (!BoxOf(event["target"]))
-        return false;
-    if (Page::String(event["inputType"]) == "insertText" && event["data"].isString() &&
-        !AcceptText(Page::CodePoints(event["data"])))
-        event.call<void>("preventDefault");
-    return true;
+// as an input method's text is on the desktop. The script sends no text here that a key accepted
+// at its keydown has typed already, and no paste or drop: those are other kinds of input.
+TEventAnswer TPageForm1::BeforeInput(const TBoxText& typed) {
+    return {.Prevent = BoxOf(typed.Box) && !AcceptText(DecodeUtf8(typed.Text))};
 }
 
 // What an input method composes cannot be refused while it is composed; once the composition ends,
 // the box holds what it held before with only the accepted characters of the composed text in place
 // of the selection, as if they had been typed.
-bool TPageForm1::CompositionStart(const val& event) {
-    const val target = event["target"];
-    const auto box = BoxOf(target);
-    if (!box)
-        return false;
-    composing = TComposing{*box, target["value"], target["selectionStart"].as<int>(),
-                           target["selectionEnd"].as<int>()};
-    return true;
+void TPageForm1::CompositionStart(const TBoxSelection& selection) {
+    if (const auto box = BoxOf(selection.Box))
+        composing = TComposing{*box, selection.Before, selection.After};
 }
 
-bool TPageForm1::CompositionEnd(const val& event) {
-    val target = event["target"];
-    const auto box = BoxOf(target);
+void TPageForm1::CompositionEnd(const TBoxText& composed) {
+    const auto box = BoxOf(composed.Box);
     if (!box || !composing || composing->Box != *box) {
         composing.reset();
-        return box.has_value();
+        return;
     }
-    std::u32string kept;
-    if (event["data"].isString())
-        for (char32_t character : Page::CodePoints(event["data"]))
-            if (AcceptKey(character) && character != U'\b')
-                kept.push_back(character);
-    const val typed = Page::FromCodePoints(kept);
-    const val before = composing->Before;
-    const val value = before.call<val>("slice", 0, composing->SelectionStart)
-                          .call<val>("concat", typed, before.call<val>("slice", composing->SelectionEnd));
-    const int caret = composing->SelectionStart + typed["length"].as<int>();
+    std::u32string typed = DecodeUtf8(composing->Before);
+    for (char32_t character : DecodeUtf8(composed.Text))
+        if (AcceptKey(character) && character != U'\b')
+            typed.push_back(character);
+    const int caret = Page::Length(typed);
+    std::string text = EncodeUtf8(typed) + composing->After;
     composing.reset();
-    target.set("value", value);
-    target.call<void>("setSelectionRange", caret, caret);
-    Input(target);
-    return true;
+    val control = Control(*box);
+    control.set("value", Page::Text(text));
+    control.call<void>("setSelectionRange", caret, caret);
+    presenter->BoxEdited(*box, std::move(text));
 }
 
-bool TPageForm1::Input(val target) {
-    const auto box = BoxOf(target);
-    if (!box)
-        return false;
-    const val value = target["value"];
-    std::string text = Page::String(value);
-    // A pasted half of a surrogate pair has no UTF-8 form: the box then shows what the model holds.
-    if (const val held = Page::Text(text); !held.strictlyEquals(value))
-        target.set("value", held);
-    presenter->BoxEdited(*box, std::move(text));
-    return true;
+// A pasted half of a surrogate pair has no UTF-8 form: the box then shows what the model holds.
+TBoxAnswer TPageForm1::Input(const TBoxText& edited) {
+    if (const auto box = BoxOf(edited.Box))
+        presenter->BoxEdited(*box, edited.Text);
+    return {edited.Text};
 }
 
 // The model follows the focus the pupil moves inside the trainer window. The menu bar, opened from
 // the keyboard, borrows the focus and gives it back.
-void TPageForm1::NoteFocus(const val& target) {
-    if (window.Contains(target) && Page::Closest(target, ".menuitem").isNull())
-        presenter->NoteFocus(ElementNamed(Page::IdOf(target)));
+void TPageForm1::NoteFocus(const TPageTarget& target) {
+    if (target.Window == window.Name() && target.Part != "menuitem")
+        presenter->NoteFocus(ElementNamed(target.Name));
 }
 
 std::vector<val> TPageForm1::TabStops() const {
@@ -362,18 +334,13 @@ std::vector<val> TPageForm1::TabStops() const {
     return stops;
 }
 
-val TPageForm1::Model() const {
+TPageModel TPageForm1::Model() const {
     const TTrainerScreen& screen = presenter->Trainer().Screen();
-    val elements = val::object();
-    for (const TElementInfo& info : Elements()) {
-        val element = val::object();
-        element.set("text", Page::Text(screen.Text(info.Element)));
-        element.set("visible", screen.IsVisible(info.Element));
-        elements.set(std::string(info.Name), element);
-    }
-    val model = val::object();
-    model.set("elements", elements);
-    const std::optional<TElement> focused = screen.Focused();
-    model.set("focused", focused ? Page::Text(Info(*focused).Name) : val::null());
+    TPageModel model;
+    for (const TElementInfo& info : Elements())
+        model.Elements[static_cast<std::size_t>(info.Element)] = {screen.Text(info.Element),
+                                                                  screen.IsVisible(info.Element)};
+    if (const std::optional<TElement> focused = screen.Focused())
+        model.Focused = Page::Text(Info(*focused).Name);
     return model;
 }

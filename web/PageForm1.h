@@ -3,6 +3,7 @@
 // The trainer window on the page: the presenter's window view (README.md's "Layout" tells the parts).
 // Typed and composed characters pass the core's key filter before they stay in a box.
 
+#include "PageContract.h"
 #include "PageDesk.h"
 #include "TrainerPresenter.h"
 
@@ -24,24 +25,26 @@ public:
     // The trainer window activated, as when the window in front of it closes.
     void FocusHome() override { presenter->WindowActivated(); }
 
-    // Events on the trainer window's controls; each answers whether it was one of them.
-    bool Click(const Page::val& target);
-    bool KeyDown(const Page::val& event);
+    // Events on the trainer window's controls. Click answers whether it was one of them; the others
+    // answer what the page is to do with the event, which is nothing for one elsewhere.
+    bool Click(const TPageTarget& target);
+    TEventAnswer KeyDown(const TKeyPress& key);
     // The menu bar from the keyboard: OpenMenu focuses its first item; on an item, Left and Right
-    // move along the bar and Escape leaves it. MenuKey answers whether the key was the menu's.
+    // move along the bar and Escape leaves it. MenuKey answers a key on an item, and nothing for a
+    // key elsewhere.
     void OpenMenu();
     bool IsMenuOpen() const;
-    bool MenuKey(const Page::val& event);
-    bool BeforeInput(const Page::val& event);
-    bool Input(Page::val target);
-    bool CompositionStart(const Page::val& event);
-    bool CompositionEnd(const Page::val& event);
-    void NoteFocus(const Page::val& target);
+    std::optional<TEventAnswer> MenuKey(const TKeyPress& key);
+    TEventAnswer BeforeInput(const TBoxText& typed);
+    TBoxAnswer Input(const TBoxText& edited);
+    void CompositionStart(const TBoxSelection& selection);
+    void CompositionEnd(const TBoxText& composed);
+    void NoteFocus(const TPageTarget& target);
 
     // The entry boxes and step buttons that Tab goes through now, in the tab order.
     std::vector<Page::val> TabStops() const override;
-    // The model as a page object, for the page's tests: every element's text and visibility, the focus.
-    Page::val Model() const;
+    // The model, for the page's tests: every element's text and visibility, the focus.
+    TPageModel Model() const;
 
 private:
     void SetText(TElement element, const std::string& text) override;
@@ -50,18 +53,17 @@ private:
     void FocusControl(TElement element, bool selectText) override;
     void FocusWindow() override;
 
-    std::optional<TElement> BoxOf(const Page::val& node) const;
+    static std::optional<TElement> BoxOf(std::string_view name);
     Page::val Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
 
     TPageWindow window;
     std::vector<Page::val> controls;
     std::vector<Page::val> columns; // the chain's, in order
     TTrainerPresenter* presenter = nullptr;
-    // A box's text and selection when an input method began to compose in it.
+    // A box's text on either side of its selection when an input method began to compose in it.
     struct TComposing {
         TElement Box;
-        Page::val Before;
-        int SelectionStart, SelectionEnd; // in the page string's code units
+        std::string Before, After;
     };
     std::optional<TComposing> composing;
 };

@@ -135,11 +135,6 @@ TPageSecondary::TPageSecondary(Design::TSecondary which)
         buttons.push_back(found[i]);
 }
 
-std::string TPageSecondary::ButtonOf(const val& node) const {
-    const val button = Page::Closest(node, ".button");
-    return button.isNull() ? std::string() : Page::String(button.call<val>("getAttribute", val("data-name")));
-}
-
 void TPageSecondary::FocusHome() {
     if (!buttons.empty())
         buttons.front().call<void>("focus");

@@ -21,8 +21,6 @@ public:
     void FocusHome() override;
     // Form4's buttons, in the tab order; the other windows have none.
     std::vector<Page::val> TabStops() const override { return buttons; }
-    // The name of the window's button at the node ("Button1"), or empty.
-    std::string ButtonOf(const Page::val& node) const;
 
 private:
     TPageWindow window;

@@ -14,10 +14,6 @@ int NextStackLevel() {
     return ++level;
 }
 
-Design::TPoint PointerAt(const val& event) {
-    return {event["clientX"].as<int>(), event["clientY"].as<int>()};
-}
-
 // Where the window stands on the page: its designed place relative to the trainer window's.
 Design::TPoint PlaceOnDesk(const Design::TRect& frame) {
     return {frame.Left - Design::Form1Frame.Left, frame.Top - Design::Form1Frame.Top};
@@ -68,8 +64,9 @@ void TPageWindow::CloseMarkup(TMarkup& markup, const TWindowSpeech& speech) {
 }
 
 TPageWindow::TPageWindow(std::string_view name, const Design::TRect& frame, TNarrowDesk onNarrowDesk)
-    : root(Page::ById(name)), titleBar(root.call<val>("querySelector", val(".titlebar"))), width(frame.Width),
-      onNarrowDesk(onNarrowDesk), place(PlaceOnDesk(frame)), visible(!root["hidden"].as<bool>()) {}
+    : name(name), root(Page::ById(name)), titleBar(root.call<val>("querySelector", val(".titlebar"))),
+      width(frame.Width), onNarrowDesk(onNarrowDesk), place(PlaceOnDesk(frame)),
+      visible(!root["hidden"].as<bool>()) {}
 
 void TPageWindow::Show() {
     if (!visible) {
@@ -98,17 +95,16 @@ bool TPageWindow::Contains(const val& node) const {
     // clang-format on
 }
 
-void TPageWindow::StartDrag(const val& pointerEvent) {
-    dragStart = PointerAt(pointerEvent);
+void TPageWindow::StartDrag(Design::TPoint pointerAt, int pointer) {
+    dragStart = pointerAt;
     placeAtDragStart = place;
-    titleBar.call<void>("setPointerCapture", pointerEvent["pointerId"]);
+    titleBar.call<void>("setPointerCapture", pointer);
 }
 
-void TPageWindow::Drag(const val& pointerEvent) {
-    const Design::TPoint now = PointerAt(pointerEvent);
+void TPageWindow::Drag(Design::TPoint pointerAt) {
     const double pixel = Page::DesignPixel();
-    place = {placeAtDragStart.X + int((now.X - dragStart.X) / pixel),
-             placeAtDragStart.Y + int((now.Y - dragStart.Y) / pixel)};
+    place = {placeAtDragStart.X + int((pointerAt.X - dragStart.X) / pixel),
+             placeAtDragStart.Y + int((pointerAt.Y - dragStart.Y) / pixel)};
     Page::Style(root, "left", Length(place.X));
     Page::Style(root, "top", Length(place.Y));
 }

@@ -3,6 +3,7 @@
 #include "Markup.h"
 #include "Page.h"
 
+#include <string>
 #include <string_view>
 
 // What a screen reader meets of a window. A window is a region named by its caption, which is its
@@ -37,6 +38,7 @@ public:
                 TNarrowDesk onNarrowDesk = TNarrowDesk::ScalesDown);
 
     Page::val Root() const { return root; }
+    std::string_view Name() const { return name; }
     int DesignedWidth() const { return width; }
     // As drawn, in design pixels.
     double Height() const;
@@ -47,8 +49,9 @@ public:
     void Raise();
     bool Contains(const Page::val& node) const;
 
-    void StartDrag(const Page::val& pointerEvent);
-    void Drag(const Page::val& pointerEvent);
+    // Dragged by the pointer with this id, from where it was pressed; the viewport's CSS pixels.
+    void StartDrag(Design::TPoint pointerAt, int pointer);
+    void Drag(Design::TPoint pointerAt);
     // Within a desk this wide in CSS pixels: moved in from its right edge, drawn smaller if wider.
     void FitTo(double deskWidth);
     // Moved up or down the least that puts it between these lines of the desk, in design pixels, or
@@ -56,6 +59,7 @@ public:
     void StandBetween(int top, int bottom);
 
 private:
+    std::string name;
     Page::val root;
     Page::val titleBar;
     int width;

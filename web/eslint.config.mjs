@@ -1,12 +1,13 @@
-// The page's own JavaScript: the event routing inlined into the page, and the page's tests.
+// The page's own JavaScript: its script's parts, inlined into the page, and the page's tests.
 import js from '@eslint/js';
 import globals from 'globals';
 
 export default [
   js.configs.recommended,
   {
-    files: ['router.js'],
-    languageOptions: { ecmaVersion: 2015, sourceType: 'script', globals: { ...globals.browser } },
+    files: ['script/*.js'],
+    // The parts share one scope in the page, and Module, the presenter once started, is the page's.
+    languageOptions: { ecmaVersion: 2015, sourceType: 'script', globals: { ...globals.browser, Module: 'writable' } },
   },
   {
     files: ['tests/**/*.mjs'],

@@ -1,23 +1,28 @@
 # Writes OUTPUT: the page SHELL with the windows' MARKUP in place of its @TRAINER_MARKUP@ line, the
 # script SCRIPT (the presenter's JavaScript) in place of @TRAINER_SCRIPT@, its WebAssembly WASM
 # (deflated, in base64) in place of @TRAINER_WASM@, the inflate INFLATE for the browsers that have
-# none in place of @TRAINER_INFLATE@, and the event
-# routing ROUTER in place of @TRAINER_ROUTER@, the tab's icon ICON (a PNG in base64) in place of
+# none in place of @TRAINER_INFLATE@, the page's own script, its parts ROUTER (separated by "|") one
+# after another, in place of @TRAINER_ROUTER@, the tab's icon ICON (a PNG in base64) in place of
 # @TRAINER_ICON@, and the style sheets STYLES (separated by "|") one after another in place of
 # @TRAINER_STYLE@.
 file(READ ${SHELL} page)
 file(READ ${MARKUP} markup)
 file(READ ${SCRIPT} script)
-file(READ ${ROUTER} router)
 file(READ ${WASM} wasm)
 file(READ ${INFLATE} inflate)
 file(READ ${ICON} icon)
-string(REPLACE "|" ";" STYLES "${STYLES}")
-set(style "")
-foreach(sheet ${STYLES})
-    file(READ ${sheet} css)
-    string(APPEND style "${css}")
-endforeach()
+# The files that `names` lists, separated by "|", read one after another into the variable `out`.
+function(read_joined names out)
+    string(REPLACE "|" ";" files "${names}")
+    set(text "")
+    foreach(file ${files})
+        file(READ ${file} part)
+        string(APPEND text "${part}")
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+read_joined("${STYLES}" style)
+read_joined("${ROUTER}" router)
 # A script inside the page ends at the first "</script"; the generated one must hold none.
 string(FIND "${script}" "</script" closing)
 if(NOT closing EQUAL -1)

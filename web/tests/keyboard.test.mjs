@@ -62,6 +62,37 @@ test('typed keys: only digits and Backspace reach a box', async (t) => {
   await closeTrainer(page);
 });
 
+// A key's text is filtered once, at its keydown; a text typed with no key let through before it, as
+// a phone's keyboard or an input method types it, is filtered as it comes. Each row: the keys pressed
+// before the text, the text, and whether the page refuses it.
+const textsTyped = [
+  ['a phone\'s letter, with no key', [], 'a', true],
+  ['a phone\'s digit, with no key', [], '5', false],
+  ['a letter after a key named "Unidentified", as Android sends it', ['Unidentified'], 'a', true],
+  ['a digit after a key named "Unidentified"', ['Unidentified'], '5', false],
+  ['a letter after an input method\'s "Process"', ['Process'], 'b', true],
+  ['a digit key\'s own text', ['7'], '7', false],
+  ['a letter after a digit key let through', ['7'], 'a', true],
+];
+
+test('a text typed without its key is filtered as it comes, a key\'s own text at its keydown', async (t) => {
+  const page = await openTrainer(browser);
+  await page.focus('#Edit1');
+  for (const [name, keys, text, refused] of textsTyped) {
+    await t.test(name, async () => {
+      const prevented = await page.$eval('#Edit1', (input, [pressed, data]) => {
+        for (const key of pressed)
+          input.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+        const typed = new InputEvent('beforeinput', { inputType: 'insertText', data, bubbles: true, cancelable: true });
+        input.dispatchEvent(typed);
+        return typed.defaultPrevented;
+      }, [keys, text]);
+      assert.equal(prevented, refused);
+    });
+  }
+  await closeTrainer(page);
+});
+
 test('Ctrl+V typed is refused; a paste by Shift+Insert is not filtered', async () => {
   const page = await openTrainer(browser);
   await copy(page, 'x5');
