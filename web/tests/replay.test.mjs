@@ -344,6 +344,6 @@ const handOverOrder = [
 ];
 
 test('what the browser does between two held events comes between them when they are handed over',
-     { todo: 'the hand-over (router.js) hands every held event over in one task' }, async () => {
+     { todo: 'the hand-over (web/script/hold.js, handOverHeld) hands every held event over in one task' }, async () => {
   assertSameEnds(await replay(handOverOrder));
 });
