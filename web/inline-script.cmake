@@ -1,10 +1,10 @@
 # Writes OUTPUT: the page SHELL with the windows' MARKUP in place of its @TRAINER_MARKUP@ line, the
 # script SCRIPT (the presenter's JavaScript) in place of @TRAINER_SCRIPT@, its WebAssembly WASM
 # (deflated, in base64) in place of @TRAINER_WASM@, the inflate INFLATE for the browsers that have
-# none in place of @TRAINER_INFLATE@, the page's own script, its parts ROUTER (separated by "|") one
-# after another, in place of @TRAINER_ROUTER@, the tab's icon ICON (a PNG in base64) in place of
-# @TRAINER_ICON@, and the style sheets STYLES (separated by "|") one after another in place of
-# @TRAINER_STYLE@.
+# none (fflate's, bundled) in place of @TRAINER_INFLATE@, the page's own script, its parts ROUTER
+# (separated by "|") one after another, in place of @TRAINER_ROUTER@, the tab's icon ICON (a PNG in
+# base64) in place of @TRAINER_ICON@, and the style sheets STYLES (separated by "|") one after
+# another in place of @TRAINER_STYLE@.
 file(READ ${SHELL} page)
 file(READ ${MARKUP} markup)
 file(READ ${SCRIPT} script)
@@ -23,11 +23,14 @@ function(read_joined names out)
 endfunction()
 read_joined("${STYLES}" style)
 read_joined("${ROUTER}" router)
-# A script inside the page ends at the first "</script"; the generated one must hold none.
-string(FIND "${script}" "</script" closing)
-if(NOT closing EQUAL -1)
-    message(FATAL_ERROR "${SCRIPT} holds \"</script\" and cannot be put inside the page")
-endif()
+# A script inside the page ends at the first "</script"; the generated ones must hold none.
+foreach(generated script inflate)
+    string(FIND "${${generated}}" "</script" closing)
+    if(NOT closing EQUAL -1)
+        string(TOUPPER ${generated} file)
+        message(FATAL_ERROR "${${file}} holds \"</script\" and cannot be put inside the page")
+    endif()
+endforeach()
 string(REPLACE "@TRAINER_STYLE@" "${style}" page "${page}")
 string(REPLACE "@TRAINER_MARKUP@" "${markup}" page "${page}")
 string(REPLACE "@TRAINER_ROUTER@" "${router}" page "${page}")

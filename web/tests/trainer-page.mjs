@@ -19,15 +19,18 @@ export const [fractionalSum, reducibleSum, wholeSum] = workedExamples;
 export { engine, launch } from './browser.mjs';
 
 // The page served by a static host of the test's own on the loopback address, at a free port, with
-// the `headers` given (`html` in place of the built page's text); any other address is not found.
-// Gives the page's address, the addresses asked for, and close().
-export async function servePage({ headers = {}, html = readFileSync(process.env.TRAINER_PAGE) } = {}) {
+// the `headers` given (`html` in place of the built page's text), and the test's own pages beside it
+// (`beside`: each page's text by its path, a query after it left out); any other address is not
+// found. Gives the page's address, the addresses asked for, and close().
+export async function servePage({ headers = {}, html = readFileSync(process.env.TRAINER_PAGE), beside = {} } = {}) {
   const requested = [];
   const server = createServer((request, response) => {
     requested.push(request.url);
-    const found = request.url === '/trainer.html';
-    response.writeHead(found ? 200 : 404, { 'Content-Type': 'text/html; charset=utf-8', ...(found ? headers : {}) });
-    response.end(found ? html : '');
+    const path = request.url.replace(/\?.*/, '');
+    const found = path === '/trainer.html' ? html : beside[path];
+    response.writeHead(found === undefined ? 404 : 200,
+                       { 'Content-Type': 'text/html; charset=utf-8', ...(path === '/trainer.html' ? headers : {}) });
+    response.end(found ?? '');
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { url: `http://127.0.0.1:${server.address().port}/trainer.html`, requested,
