@@ -213,7 +213,7 @@ void TPageApplication::FocusIn(const TPageTarget& target) {
         form1->NoteFocus(target);
         // Form4 active holds its focus on "Так".
         TPageSecondary& form4 = Secondary(Design::TSecondary::Form4);
-        if (target.Window == form4.Window().Name() && target.Part.empty())
+        if (target.Window == form4.Window().Name() && target.Part == "window")
             form4.FocusHome();
     });
 }

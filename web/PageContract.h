@@ -17,7 +17,8 @@ struct TPageTarget {
     // The id of the window or box the node is in ("Form1", "MessageBox"), or empty outside them.
     std::string Window;
     // The class of the control at the node ("entry", "step", "menuitem", "button", "close", "ok"),
-    // "titlebar" elsewhere on a title bar, or empty elsewhere.
+    // "titlebar" elsewhere on a title bar, "window" for the window's or box's own element, or empty
+    // elsewhere.
     std::string Part;
     // That control's id, or its data-name (Form4's "Button1"), or empty.
     std::string Name;

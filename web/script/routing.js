@@ -68,7 +68,8 @@ function targetOf(node) {
   var element = node instanceof Element ? node : null;
   var frame = element && element.closest(".window, dialog");
   var part = element && element.closest("input, button, .titlebar");
-  return { window: frame ? frame.id : "", part: part ? part.className : "",
+  var own = Boolean(element) && element === frame;
+  return { window: frame ? frame.id : "", part: part ? part.className : own ? "window" : "",
            name: part ? part.id || part.getAttribute("data-name") || "" : "" };
 }
 

@@ -11,7 +11,8 @@ type Target = {
   window: string;
   /**
    * The class of the control at the node ("entry", "step", "menuitem", "button", "close", "ok"),
-   * "titlebar" elsewhere on a title bar, or "" elsewhere.
+   * "titlebar" elsewhere on a title bar, "window" for the window's or box's own element, or ""
+   * elsewhere.
    */
   part: string;
   /** That control's id, or its data-name (Form4's "Button1"), or "". */
