@@ -21,12 +21,15 @@ packages=(
     emscripten node-acorn chromium firefox-esr webkit2gtk-driver default-jre-headless
 )
 
-# Installs the packages named, if any, with apt-get, through sudo when not run as root.
+# Installs the packages named, if any, with apt-get, through sudo when not run as root. A dpkg run
+# that was cut off earlier (a machine switched off during its updates) makes apt-get refuse every
+# install until it is finished, so it is finished first; on a sound system this does nothing.
 apt_install() {
     [ $# -eq 0 ] && return
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: $*"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" dpkg --configure -a
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$@"
 }

@@ -19,7 +19,11 @@ mirror() {
     echo "$found"
 }
 
-command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
+if ! command -v debootstrap >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive dpkg --configure -a
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
+fi
 source=$(mirror)
 [ -n "$source" ] || { echo "check-debian: the machine's apt sources name no Debian mirror" >&2; exit 2; }
 
