@@ -14,7 +14,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n libxcb1-dev pkgconf
     fonts-liberation2
     libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev librsvg2-bin
     xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland qt6ct qt6-gtk-platformtheme
     at-spi2-core python3-pyatspi dbus orca
     lintian man-db file shellcheck
