@@ -11,6 +11,39 @@ export const name = 'chromium';
 export const can = { touch: true, composition: true, openNonUtf8FileNames: true, setTextSize: true, narrowestViewport: 0,
                      emulateMedia: true };
 
+// The tab's errors gathered, its own frames' among them, as Playwright reports them, and the few
+// calls that every engine's tab gives beyond Playwright's page.
+function watched(tab, end) {
+  tab.problems = [];
+  tab.on('pageerror', (error) => tab.problems.push(`page error: ${error.message}`));
+  tab.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning')
+      tab.problems.push(`console ${message.type()}: ${message.text()}`);
+  });
+  tab.problemsSeen = async () => tab.problems;
+  tab.box = (selector) => tab.locator(selector).boundingBox();
+  tab.end = end;
+  // The document of the frame that the path of frame elements leads to from the tab's, as a tab that
+  // the pupil's keys and pointer reach.
+  tab.frameAt = async (path) => {
+    let frame = tab.mainFrame();
+    for (const selector of path)
+      frame = await (await frame.waitForSelector(selector)).contentFrame();
+    return { evaluate: (script, argument) => frame.evaluate(script, argument),
+             $eval: (selector, script, argument) => frame.$eval(selector, script, argument),
+             $$eval: (selector, script, argument) => frame.$$eval(selector, script, argument),
+             waitForSelector: (selector) => frame.waitForSelector(selector), focus: (selector) => frame.focus(selector),
+             click: (selector, options) => frame.click(selector, options), box: (selector) => frame.locator(selector).boundingBox(),
+             keyboard: tab.keyboard, mouse: tab.mouse, problemsSeen: tab.problemsSeen };
+  };
+  // The window that the action opens, as a tab of its own.
+  tab.popupOpenedBy = async (action) => {
+    const [popup] = await Promise.all([tab.waitForEvent('popup'), action()]);
+    return watched(popup, () => popup.close());
+  };
+  return tab;
+}
+
 export async function launch() {
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
@@ -23,16 +56,7 @@ export async function launch() {
     // clipboard's permissions).
     async newTab(options = {}) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, ...options });
-      const tab = await context.newPage();
-      tab.problems = [];
-      tab.on('pageerror', (error) => tab.problems.push(`page error: ${error.message}`));
-      tab.on('console', (message) => {
-        if (message.type() === 'error' || message.type() === 'warning')
-          tab.problems.push(`console ${message.type()}: ${message.text()}`);
-      });
-      tab.problemsSeen = async () => tab.problems;
-      tab.box = (selector) => tab.locator(selector).boundingBox();
-      tab.end = () => context.close();
+      const tab = watched(await context.newPage(), () => context.close());
       // The browser's text size, as its settings set it: the size of text whose size the page leaves
       // to the browser, and of the page's rem.
       tab.setTextSize = async (pixels) => {

@@ -61,7 +61,27 @@ class Tab {
     return matches.includes(true) || `no ${role} "${name}" there, of ${found.length} found elsewhere`;
   }
   async problemsSeen() { return this.problems; }
-  end() { return this.context.close(); }
+  end() { return this.context ? this.context.close() : this.page.close(); }
+
+  // The document of the frame that the path of frame elements leads to from the tab's, as a tab that
+  // the pupil's keys and pointer reach; Puppeteer reports its errors as the tab's.
+  async frameAt(path) {
+    let frame = this.page.mainFrame();
+    for (const selector of path)
+      frame = await (await frame.waitForSelector(selector)).contentFrame();
+    return { evaluate: (script, argument) => frame.evaluate(script, argument),
+             $eval: (selector, script, argument) => frame.$eval(selector, script, argument),
+             $$eval: (selector, script, argument) => frame.$$eval(selector, script, argument),
+             waitForSelector: (selector) => frame.waitForSelector(selector), focus: (selector) => frame.focus(selector),
+             click: (selector) => frame.click(selector), box: async (selector) => (await frame.$(selector)).boundingBox(),
+             keyboard: this.keyboard, mouse: this.mouse, problemsSeen: () => this.problemsSeen() };
+  }
+
+  // The window that the action opens, as a tab of its own.
+  async popupOpenedBy(action) {
+    const [popup] = await Promise.all([new Promise((resolve) => this.page.once('popup', resolve)), action()]);
+    return new Tab(null, popup);
+  }
 }
 
 export async function launch() {
