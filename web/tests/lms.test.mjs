@@ -8,17 +8,16 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { unzipSync } from 'fflate';
 import { fractionalSum, launch, openBox, reducibleSum, setExercise, typeInto, windowsInFront } from './trainer-page.mjs';
 
 // The page as a teacher uploads it: the one inside the SCORM package once the build makes one, the
 // built page itself before then (the same bytes).
-const scormPackage = join(dirname(process.env.TRAINER_PAGE), 'trainer-scorm.zip');
 function trainerPage() {
   try {
-    return Buffer.from(unzipSync(readFileSync(scormPackage))['trainer.html']);
+    return Buffer.from(unzipSync(readFileSync(process.env.TRAINER_SCORM_PACKAGE))['trainer.html']);
   } catch (error) {
     if (error.code !== 'ENOENT')
       throw error;
