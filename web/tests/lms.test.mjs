@@ -15,6 +15,8 @@ import { fractionalSum, launch, openBox, reducibleSum, setExercise, typeInto, wi
 
 // The page as a teacher uploads it: the one inside the SCORM package once the build makes one, the
 // built page itself before then (the same bytes).
+if (!process.env.TRAINER_SCORM_PACKAGE)
+  throw new Error('TRAINER_SCORM_PACKAGE names no file: run the tests through CTest');
 function trainerPage() {
   try {
     return Buffer.from(unzipSync(readFileSync(process.env.TRAINER_SCORM_PACKAGE))['trainer.html']);
@@ -128,9 +130,13 @@ async function serveLms() {
 let browser;
 let host;
 before(async () => {
-  [browser, host] = await Promise.all([launch(), serveLms()]);
+  host = await serveLms();
+  browser = await launch();
 });
-after(() => Promise.all([browser.close(), host.close()]));
+after(async () => {
+  await browser?.close();
+  await host?.close();
+});
 
 // A fresh tab with the player, its LMS's data model as `start` has it.
 async function openPlayer(start = {}) {
@@ -150,15 +156,19 @@ async function trainerInFrames(tab, address = `${host.player}/trainer.html`) {
 
 const lmsLog = (tab) => tab.evaluate(() => window.lms.log);
 
-// The log once it has a call that `ended` finds, or as it stands after some seconds.
-async function logOnceEnded(tab, ended = (entry) => entry.call === 'LMSFinish') {
+// The probe's answer once `wanted` takes it, or its last after some seconds; asked every 20 ms.
+async function until(probe, wanted) {
   const deadline = Date.now() + 5000;
   for (;;) {
-    const log = await lmsLog(tab);
-    if (log.some(ended) || Date.now() > deadline)
-      return log;
+    const answer = await probe();
+    if (wanted(answer) || Date.now() > deadline)
+      return answer;
+    await new Promise((resolve) => setTimeout(resolve, 20));
   }
 }
+
+// The log once it has LMSFinish, or as it stands after some seconds.
+const logOnceEnded = (tab) => until(() => lmsLog(tab), (log) => log.some((entry) => entry.call === 'LMSFinish'));
 
 // Types the entries over the boxes' texts, as a pupil does.
 async function typeEntries(view, entries) {
@@ -301,16 +311,12 @@ function assertSession(log, finished, { unfinished, start = { status: 'not attem
 // The desk after the end: the status region's heading, the line on the saved results when the LMS
 // saved them, and the focus on the button that starts again.
 async function assertEndPage(view, saved) {
-  const deadline = Date.now() + 5000;
-  let end;
-  do {
-    end = await view.evaluate(() => {
-      const region = [...document.querySelectorAll('[role="status"]')].find((r) => r.textContent.includes('Тренажер закрито.'));
-      const focused = document.activeElement;
-      return region && { shown: region.checkVisibility(), saved: region.textContent.includes('Результати збережено.'),
-                         focused: focused.tagName === 'BUTTON' ? focused.textContent.trim() : focused.tagName };
-    });
-  } while (!end && Date.now() < deadline);
+  const end = await until(() => view.evaluate(() => {
+    const region = [...document.querySelectorAll('[role="status"]')].find((r) => r.textContent.includes('Тренажер закрито.'));
+    const focused = document.activeElement;
+    return region && { shown: region.checkVisibility(), saved: region.textContent.includes('Результати збережено.'),
+                       focused: focused.tagName === 'BUTTON' ? focused.textContent.trim() : focused.tagName };
+  }), Boolean);
   assert.deepEqual(end, { shown: true, saved, focused: 'Почати знову' });
 }
 
@@ -353,7 +359,7 @@ test('the LMS the cases play: strict, its log whole, reached two frames up and f
   await endTab(tab);
 });
 
-test('two frames below the player: a road with slips, "Так", a road right at once and "Ні" reach the LMS as one session',
+test('two frames below the player: a road with slips, "Так", a road right at once and "Ні" reach the LMS as one session; the next is refused',
      async () => {
   const tab = await openPlayer();
   const view = await trainerInFrames(tab);
@@ -366,6 +372,19 @@ test('two frames below the player: a road with slips, "Так", a road right at 
   assert.equal(scoreOf([first, second]), 91);
   await assertEndPage(view, true);
   assert.deepEqual(await tab.evaluate(() => window.lms.kept()), { status: 'completed', raw: '91' });
+
+  // "Почати знову" loads the page afresh: the LMS refuses it a second session, and the page works
+  // on alone, with no further call.
+  await view.evaluate(() => { window.beforeRestart = true; });
+  await view.keyboard.press('Enter');
+  await until(() => view.evaluate(() => !window.beforeRestart && 'started' in document.body.dataset).catch(() => false), Boolean);
+  const [step1] = fractionalSum.steps;
+  await setExercise(view, fractionalSum);
+  await typeEntries(view, step1.entries);
+  await check(view, step1, 'correct');
+  const afterEnd = (await lmsLog(tab)).slice(log.length);
+  assert.deepEqual(afterEnd.slice(0, 1).map(shown), [shown({ call: 'LMSInitialize', args: [''], answer: 'false' })]);
+  assert.deepEqual(afterEnd.slice(1).filter((entry) => entry.call !== 'LMSGetLastError').map(shown), []);
   await endTab(tab, view);
 });
 
@@ -396,11 +415,9 @@ for (const [way, described] of [['navigated', 'its frame navigated elsewhere'], 
     checks.push(await check(view, step2, 'wrong'));
     const unfinished = { numbers: fractionalSum.exercise, checks };
     assertSession(await lmsLog(tab), [], { unfinished, ended: false });
-    const problems = await view.problemsSeen();
     await tab.evaluate((how) => window.lms.takeAway(how), way);
     assertSession(await logOnceEnded(tab), [], { unfinished });
-    await endTab(tab);
-    assert.deepEqual(problems, []);
+    await endTab(tab, view);
   });
 }
 
