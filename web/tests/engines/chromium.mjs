@@ -3,6 +3,7 @@
 // follow. Chromium refuses to start as root inside its sandbox; nothing of its own goes out to the
 // network; its scroll bars are shown, as a pupil's are.
 import { chromium } from 'playwright-core';
+import { frameTab } from './frame-tab.mjs';
 
 export const name = 'chromium';
 
@@ -23,19 +24,8 @@ function watched(tab, end) {
   tab.problemsSeen = async () => tab.problems;
   tab.box = (selector) => tab.locator(selector).boundingBox();
   tab.end = end;
-  // The document of the frame that the path of frame elements leads to from the tab's, as a tab that
-  // the pupil's keys and pointer reach.
-  tab.frameAt = async (path) => {
-    let frame = tab.mainFrame();
-    for (const selector of path)
-      frame = await (await frame.waitForSelector(selector)).contentFrame();
-    return { evaluate: (script, argument) => frame.evaluate(script, argument),
-             $eval: (selector, script, argument) => frame.$eval(selector, script, argument),
-             $$eval: (selector, script, argument) => frame.$$eval(selector, script, argument),
-             waitForSelector: (selector) => frame.waitForSelector(selector), focus: (selector) => frame.focus(selector),
-             click: (selector, options) => frame.click(selector, options), box: (selector) => frame.locator(selector).boundingBox(),
-             keyboard: tab.keyboard, mouse: tab.mouse, problemsSeen: tab.problemsSeen };
-  };
+  // The document of a frame of the tab's (frame-tab.mjs).
+  tab.frameAt = (path) => frameTab(tab, tab.mainFrame(), path, (frame, selector) => frame.locator(selector).boundingBox());
   // The window that the action opens, as a tab of its own.
   tab.popupOpenedBy = async (action) => {
     const [popup] = await Promise.all([tab.waitForEvent('popup'), action()]);

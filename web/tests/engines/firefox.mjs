@@ -1,6 +1,7 @@
 // Firefox, Debian's ESR, headless, driven by puppeteer-core over WebDriver BiDi (Debian has no
 // geckodriver). A tab follows Playwright's page in what the tests use of it.
 import puppeteer from 'puppeteer-core';
+import { frameTab } from './frame-tab.mjs';
 import { webDriverKeys } from './keys.mjs';
 
 export const name = 'firefox';
@@ -63,18 +64,9 @@ class Tab {
   async problemsSeen() { return this.problems; }
   end() { return this.context ? this.context.close() : this.page.close(); }
 
-  // The document of the frame that the path of frame elements leads to from the tab's, as a tab that
-  // the pupil's keys and pointer reach; Puppeteer reports its errors as the tab's.
-  async frameAt(path) {
-    let frame = this.page.mainFrame();
-    for (const selector of path)
-      frame = await (await frame.waitForSelector(selector)).contentFrame();
-    return { evaluate: (script, argument) => frame.evaluate(script, argument),
-             $eval: (selector, script, argument) => frame.$eval(selector, script, argument),
-             $$eval: (selector, script, argument) => frame.$$eval(selector, script, argument),
-             waitForSelector: (selector) => frame.waitForSelector(selector), focus: (selector) => frame.focus(selector),
-             click: (selector) => frame.click(selector), box: async (selector) => (await frame.$(selector)).boundingBox(),
-             keyboard: this.keyboard, mouse: this.mouse, problemsSeen: () => this.problemsSeen() };
+  // The document of a frame of the tab's (frame-tab.mjs); Puppeteer reports its errors as the tab's.
+  frameAt(path) {
+    return frameTab(this, this.page.mainFrame(), path, async (frame, selector) => (await frame.$(selector)).boundingBox());
   }
 
   // The window that the action opens, as a tab of its own.
