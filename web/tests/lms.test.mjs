@@ -314,7 +314,7 @@ async function assertEndPage(view, saved) {
   const end = await until(() => view.evaluate(() => {
     const region = [...document.querySelectorAll('[role="status"]')].find((r) => r.textContent.includes('Тренажер закрито.'));
     const focused = document.activeElement;
-    return region && { shown: region.checkVisibility(), saved: region.textContent.includes('Результати збережено.'),
+    return region && { shown: region.checkVisibility(), saved: region.innerText.includes('Результати збережено.'),
                        focused: focused.tagName === 'BUTTON' ? focused.textContent.trim() : focused.tagName };
   }), Boolean);
   assert.deepEqual(end, { shown: true, saved, focused: 'Почати знову' });
@@ -436,14 +436,14 @@ test('a learner the LMS keeps as completed, with a higher score: neither is set 
   await endTab(tab, view);
 });
 
-// The page alone works an exercise to the congratulation and ends; it asked for nothing, and says
-// nothing of results saved.
+// The page alone works an exercise to the congratulation and ends, with no word of results saved;
+// it asked for nothing.
 async function assertWorksAlone(view) {
   await workRight(view, fractionalSum);
   assert.equal((await windowsInFront(view))[0], 'Form4');
   await answerNo(view);
-  assert.deepEqual(await view.evaluate(() => [performance.getEntriesByType('resource').map((entry) => entry.name),
-                                              document.body.textContent.includes('Результати збережено.')]), [[], false]);
+  await assertEndPage(view, false);
+  assert.deepEqual(await view.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name)), []);
 }
 
 test('with no API in reach, from a file or in a frame of a player of another origin, the page works alone and asks for nothing',
