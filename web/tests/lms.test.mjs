@@ -320,10 +320,17 @@ async function assertEndPage(view, saved) {
   assert.deepEqual(end, { shown: true, saved, focused: 'Почати знову' });
 }
 
-async function endTab(tab, view = tab) {
+// Ends the tab; no error may have happened in it, and the LMS, if there is one, complained of
+// nothing unless the case made it.
+async function endTab(tab, view = tab, { complained = false } = {}) {
   const problems = await view.problemsSeen();
+  const complaints = await tab.evaluate(() => window.lms?.messages ?? []);
   await tab.end();
   assert.deepEqual(problems, []);
+  if (complained)
+    assert.notDeepEqual(complaints, []);
+  else
+    assert.deepEqual(complaints, [], 'the LMS complained');
 }
 
 test('the LMS the cases play: strict, its log whole, reached two frames up and from a window it opened, told of a frame gone',
@@ -348,7 +355,7 @@ test('the LMS the cases play: strict, its log whole, reached two frames up and f
     assert.deepEqual(log.map((entry) => entry.answer), [...answers, 'true'], `the frame ${way}`);
     assert.equal(log.at(-1).call, 'LMSFinish');
     assert.deepEqual(log.map((entry) => entry.local).filter((local) => !timeOfDay.test(local)), []);
-    await endTab(tab);
+    await endTab(tab, tab, { complained: true });
   }
   const tab = await openPlayer(start);
   await tab.evaluate(() => window.lms.offerWindow('/probe.html'));
@@ -356,7 +363,7 @@ test('the LMS the cases play: strict, its log whole, reached two frames up and f
   assert.deepEqual(await popup.evaluate(handCalls), answers);
   assert.deepEqual((await popup.evaluate(() => opener.lms.log)).map((entry) => entry.answer), answers);
   await popup.end();
-  await endTab(tab);
+  await endTab(tab, tab, { complained: true });
 });
 
 test('two frames below the player: a road with slips, "Так", a road right at once and "Ні" reach the LMS as one session; the next is refused',
@@ -373,6 +380,8 @@ test('two frames below the player: a road with slips, "Так", a road right at 
   await assertEndPage(view, true);
   assert.deepEqual(await tab.evaluate(() => window.lms.kept()), { status: 'completed', raw: '91' });
 
+  assert.deepEqual(await tab.evaluate(() => window.lms.messages), [], 'the LMS complained');
+
   // "Почати знову" loads the page afresh: the LMS refuses it a second session, and the page works
   // on alone, with no further call.
   await view.evaluate(() => { window.beforeRestart = true; });
@@ -385,7 +394,7 @@ test('two frames below the player: a road with slips, "Так", a road right at 
   const afterEnd = (await lmsLog(tab)).slice(log.length);
   assert.deepEqual(afterEnd.slice(0, 1).map(shown), [shown({ call: 'LMSInitialize', args: [''], answer: 'false' })]);
   assert.deepEqual(afterEnd.slice(1).filter((entry) => entry.call !== 'LMSGetLastError').map(shown), []);
-  await endTab(tab, view);
+  await endTab(tab, view, { complained: true });
 });
 
 test('in a window that the player opened, the page reaches the LMS on its opener, and its closing ends nothing twice', async () => {
