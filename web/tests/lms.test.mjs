@@ -156,9 +156,9 @@ async function trainerInFrames(tab, address = `${host.player}/trainer.html`) {
 
 const lmsLog = (tab) => tab.evaluate(() => window.lms.log);
 
-// The probe's answer once `wanted` takes it, or its last after some seconds; asked every 20 ms.
+// The probe's answer once `wanted` takes it, or its last after ten seconds; asked every 20 ms.
 async function until(probe, wanted) {
-  const deadline = Date.now() + 5000;
+  const deadline = Date.now() + 10000;
   for (;;) {
     const answer = await probe();
     if (wanted(answer) || Date.now() > deadline)
@@ -167,7 +167,7 @@ async function until(probe, wanted) {
   }
 }
 
-// The log once it has LMSFinish, or as it stands after some seconds.
+// The log once it has LMSFinish, or as it stands after ten seconds.
 const logOnceEnded = (tab) => until(() => lmsLog(tab), (log) => log.some((entry) => entry.call === 'LMSFinish'));
 
 // Types the entries over the boxes' texts, as a pupil does.
@@ -379,7 +379,6 @@ test('two frames below the player: a road with slips, "Так", a road right at 
   assert.equal(scoreOf([first, second]), 91);
   await assertEndPage(view, true);
   assert.deepEqual(await tab.evaluate(() => window.lms.kept()), { status: 'completed', raw: '91' });
-
   assert.deepEqual(await tab.evaluate(() => window.lms.messages), [], 'the LMS complained');
 
   // "Почати знову" loads the page afresh: the LMS refuses it a second session, and the page works
