@@ -5,7 +5,7 @@
 void PageEnd::WriteMarkup(TMarkup& markup) {
     markup.Open("div", {{"id", "ended"}, {"role", "status"}});
     markup.Open("div", {{"id", "endedpanel"}, {"class", "ended"}, {"hidden", ""}});
-    markup.Element("h1", {}, "Тренажер закрито.");
+    markup.Element("h2", {}, "Тренажер закрито.");
     markup.Element("p", {{"id", "saved"}, {"hidden", ""}}, "Результати збережено.");
     markup.Element("button", {{"type", "button"}, {"id", "restart"}}, "Почати знову");
     markup.Close("div");

@@ -159,8 +159,8 @@ export async function assertEnded(page) {
   assert.deepEqual(await windowsInFront(page), []);
   assert.deepEqual(await page.evaluate(() => {
     const region = document.querySelector('#desk [role="status"]');
-    return { heading: region.querySelector('h1').textContent, saved: region.querySelector('#saved').checkVisibility(),
-             shown: region.querySelector('h1').checkVisibility(), focused: document.activeElement.textContent };
+    return { heading: region.querySelector('h2').textContent, saved: region.querySelector('#saved').checkVisibility(),
+             shown: region.querySelector('h2').checkVisibility(), focused: document.activeElement.textContent };
   }), { heading: 'Тренажер закрито.', saved: false, shown: true, focused: 'Почати знову' });
 }
 
