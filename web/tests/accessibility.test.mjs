@@ -113,6 +113,7 @@ describe('axe-core finds no violation of WCAG 2.2 A and AA', () => {
         await setExercise(page, fractionalSum);
         await open(page, 'Form2');
         await assertNoViolations(page, `${name}: Form2`);
+        await page.click('#Form2 .titlebar button.close'); // held landscape, Form2 covers the menu
         await page.click('#N3');
         await assertNoViolations(page, `${name}: the end`);
         await closeTrainer(page);
