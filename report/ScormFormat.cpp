@@ -1,14 +1,19 @@
 #include "ScormFormat.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
+// Two digits at least; written by hand, since the page would carry a whole printf for it.
+std::string TwoDigits(long long value) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < 2)
+        digits.insert(digits.begin(), '0');
+    return digits;
+}
+
 std::string HoursMinutesSeconds(long long seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
+    return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60);
 }
 
 bool IsContinuationByte(char byte) {

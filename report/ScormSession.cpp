@@ -2,9 +2,10 @@
 
 #include "ScormFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -12,24 +13,40 @@ bool IsTrue(const std::string& answer) {
     return answer == "true";
 }
 
-// A CMIDecimal that SCORM 1.2 allows as a raw score, 0 to 100, or none.
-std::optional<double> ScoreOf(const std::string& text) {
-    if (text.empty())
+// The whole text as a number of decimal digits, or none.
+std::optional<long long> DigitsOf(std::string_view text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end)
         return std::nullopt;
-    char* end = nullptr;
-    const double score = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(score) || score < 0 || score > 100)
+    return value;
+}
+
+// A CMIDecimal that SCORM 1.2 allows as a raw score, 0 to 100 ("80", "80.5"), or none. Read by hand:
+// the page would carry a whole strtod for it.
+std::optional<double> ScoreOf(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::optional<long long> whole = DigitsOf(text.substr(0, point));
+    if (!whole || *whole > 100)
         return std::nullopt;
-    return score;
+    if (point == std::string_view::npos)
+        return double(*whole);
+    const std::string_view decimals = text.substr(point + 1);
+    const std::optional<long long> fraction = DigitsOf(decimals);
+    if (!fraction || decimals.size() > 9)
+        return std::nullopt;
+    double scale = 1;
+    for (std::size_t i = 0; i < decimals.size(); ++i)
+        scale *= 10;
+    const double score = double(*whole) + double(*fraction) / scale;
+    return score <= 100 ? std::optional(score) : std::nullopt;
 }
 
 // The count of interactions the LMS holds: "" or an error counts as none.
-int CountOf(const std::string& text) {
-    char* end = nullptr;
-    const long count = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || count < 0 || count > 1'000'000)
-        return 0;
-    return static_cast<int>(count);
+int CountOf(std::string_view text) {
+    const std::optional<long long> count = DigitsOf(text);
+    return count && *count <= 1'000'000 ? static_cast<int>(*count) : 0;
 }
 
 std::string ExerciseText(const TExercise& e) {

@@ -324,6 +324,25 @@ void TestScormSession::whatTheLmsHeld_data() {
     QTest::newRow("incomplete, no number held") << "incomplete"
                                                 << "many"
                                                 << "x" << true << "80" << 0;
+    QTest::newRow("incomplete, a lower decimal held") << "incomplete"
+                                                      << "79.99"
+                                                      << "1" << true << "80" << 1;
+    QTest::newRow("incomplete, 100 with decimals held") << "incomplete"
+                                                        << "100.00"
+                                                        << "0" << true << "100.00" << 0;
+    // None of these is a raw score SCORM 1.2 allows, so none holds the score back.
+    QTest::newRow("a score over 100 held") << "incomplete"
+                                           << "100.5"
+                                           << "0" << true << "80" << 0;
+    QTest::newRow("a negative score held") << "incomplete"
+                                           << "-90"
+                                           << "0" << true << "80" << 0;
+    QTest::newRow("a score in exponent form held") << "incomplete"
+                                                   << "9e1"
+                                                   << "0" << true << "80" << 0;
+    QTest::newRow("a score with a bare point held") << "incomplete"
+                                                    << "90."
+                                                    << "-1" << true << "80" << 0;
     QTest::newRow("an LMS that cannot read them") << "false"
                                                   << "false"
                                                   << "false" << true << "80" << 0;
