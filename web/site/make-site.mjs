@@ -68,7 +68,7 @@ function manifest(page, style) {
   const background = backgroundOf(style, 'body');
   return {
     manifest: {
-      id: './', name: 'Додавання мішаних чисел', short_name: 'Дроби', description: description[1],
+      name: 'Додавання мішаних чисел', short_name: 'Дроби', description: description[1],
       lang: 'uk', dir: 'ltr', start_url: './', scope: './', display: 'standalone',
       theme_color: backgroundOf(style, '.titlebar'), background_color: background, icons,
     },

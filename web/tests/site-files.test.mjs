@@ -13,9 +13,11 @@ if (!folder)
 const manifest = JSON.parse(readFileSync(join(folder, 'manifest.webmanifest'), 'utf8'));
 
 test('the manifest names the trainer in Ukrainian and opens the folder as an app', () => {
-  const { name, short_name: shortName, description, lang, dir, start_url: start, scope, display, id } = manifest;
-  assert.deepEqual({ lang, dir, start, scope, display, id },
-                   { lang: 'uk', dir: 'ltr', start: './', scope: './', display: 'standalone', id: './' });
+  const { name, short_name: shortName, description, lang, dir, start_url: start, scope, display } = manifest;
+  assert.deepEqual({ lang, dir, start, scope, display }, { lang: 'uk', dir: 'ltr', start: './', scope: './', display: 'standalone' });
+  // No id: an app's id is its start address then, the folder's, where "./" would be the host's root,
+  // one app for every folder of the host.
+  assert.equal(manifest.id, undefined);
   assert.match(name, /мішаних чисел/);
   // A phone's launcher shows some 12 characters under an icon.
   assert.ok(shortName.length > 0 && shortName.length <= 12, `short_name "${shortName}" is too long`);
