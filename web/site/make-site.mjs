@@ -1,8 +1,9 @@
 // Writes the site a teacher copies to a static web host as it is, from the built page:
 //   node make-site.mjs trainer.html page.css fraction.svg rsvg-convert site/
 // The folder gets the page as index.html (so that the folder's address opens it), which names the
-// site's manifest and allows it and the worker in its policy; the manifest, with the colours of the
-// page's style sheet (the desk's and the title bar's); the program's icon rendered by rsvg-convert,
+// site's manifest and allows it and the worker in its policy; the manifest, with the design's colours
+// as the page's style sheet gives them (the desk behind the windows, and the title bar's, the
+// design's ActiveCaption); the program's icon rendered by rsvg-convert,
 // plain and maskable, at the sizes a phone asks for; and the service worker, whose text carries the
 // hash of every other file, so that a new build is a new worker.
 import { execFileSync } from 'node:child_process';
