@@ -4,7 +4,7 @@
 #   ./build.sh test   build the release, the sanitizer, the fuzzer and the web builds and run every
 #                     test in them, the bounded fuzzing run and the page's tests in Chromium, Firefox
 #                     and WebKit included
-#   ./build.sh web    build the web edition, build/web/trainer.html, and say where it is
+#   ./build.sh web    build the web edition, build/web/trainer.html and the site build/web/site/, and say where
 # Safe to run again: it installs only what is missing and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -79,6 +79,7 @@ web)
     install_node
     build web
     echo "The web edition: $PWD/build/web/trainer.html (open it in a browser, or put it on any web server)"
+    echo "The site for phones, to copy as it is to a web host: $PWD/build/web/site/"
     ;;
 *)
     echo "usage: $0 run|test|web" >&2

@@ -5,8 +5,10 @@
 //   node bench/bench_page.mjs build/web/trainer.html [loads] [--against other-trainer.html ...]
 // Each start is measured on the processor as it is, 4 and 6 times slower (file://), and over Slow
 // 4G with the processor 4 times slower, from a server of the benchmark's own on the loopback
-// address, sending the page uncompressed and gzipped. "--against" adds pages to the same loads,
-// an earlier build for instance, so that figures before and after a change come from one run.
+// address, sending the page uncompressed and gzipped. The trainer starts twice in each round: alone,
+// and with an LMS's SCORM API on its window, as in a course's frame, which it then reports to.
+// "--against" adds pages to the same loads, an earlier build for instance, so that figures before
+// and after a change come from one run.
 import { gzipSync } from 'node:zlib';
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -33,9 +35,11 @@ const file = (name, text) => {
 };
 const trainers = [pagePath, ...against].map((path, index) =>
   file(index === 0 ? 'trainer.html' : `against${index}-${basename(path)}`, readFileSync(path)));
+const floorLabel = 'its markup and style alone';
 const pages = [
   ...trainers.map((page, index) => ({ ...page, label: index === 0 ? 'the trainer' : `against: ${against[index - 1]}`, trainer: true })),
-  { ...file('markup.html', trainers[0].bytes.toString().replace(/<script\b[\s\S]*?<\/script>\s*/g, '')), label: 'its markup and style alone' },
+  { ...trainers[0], query: '?lms', label: 'the trainer with an LMS\'s API', trainer: true },
+  { ...file('markup.html', trainers[0].bytes.toString().replace(/<script\b[\s\S]*?<\/script>\s*/g, '')), label: floorLabel },
   { ...file('bare.html', '<!DOCTYPE html><html lang="uk"><head><meta charset="utf-8"><title>bare</title>' +
     '<link rel="icon" href="data:,"></head><body style="font: 11px \'Liberation Sans\', sans-serif">' +
     '<span>Тренажер "Кварзин"</span></body></html>'), label: 'a bare page' },
@@ -45,7 +49,7 @@ for (const page of pages)
 
 // The server: /plain/ sends each page as it is, /gzip/ gzipped, as a host that compresses does.
 const server = createServer((request, response) => {
-  const [, mode, name] = request.url.split('/');
+  const [, mode, name] = request.url.replace(/\?.*/, '').split('/');
   const page = pages.find((p) => p.name === name);
   if (!page || !['plain', 'gzip'].includes(mode)) {
     response.writeHead(404).end();
@@ -77,6 +81,13 @@ const context = await browser.newContext({ viewport: { width: 1280, height: 720 
 let told = () => {};
 await context.exposeFunction('benchTell', (what, time) => told(what, time));
 await context.addInitScript(() => {
+  // An LMS that takes everything, as quick as one can be: what is timed is the page's own work.
+  if (location.search === '?lms') {
+    const answer = (value) => () => value;
+    window.API = { LMSInitialize: answer('true'), LMSFinish: answer('true'), LMSGetValue: answer(''),
+                   LMSSetValue: answer('true'), LMSCommit: answer('true'), LMSGetLastError: answer('0'),
+                   LMSGetErrorString: answer(''), LMSGetDiagnostic: answer('') };
+  }
   window.benchLongTasks = [];
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries())
@@ -118,7 +129,8 @@ async function load(page, served) {
   // is, with the page before it gone and collected.
   await tab.goto('about:blank');
   await session.send('HeapProfiler.collectGarbage');
-  await tab.goto(served ? `${origin}/${served}/${page.name}` : 'file://' + join(folder, page.name), { waitUntil: 'commit' });
+  const address = served ? `${origin}/${served}/${page.name}` : 'file://' + join(folder, page.name);
+  await tab.goto(address + (page.query ?? ''), { waitUntil: 'commit' });
   await ended;
   await new Promise((later) => setTimeout(later, 300)); // long tasks are told a little after they end
   const paint = times['first-contentful-paint'];
@@ -128,19 +140,18 @@ async function load(page, served) {
            blocking: tasks.reduce((sum, task) => sum + task.duration - 50, 0) };
 }
 
-const floorName = 'markup.html';
 const table = ['| condition | page | first paint | answering the pupil | answering / markup\'s first paint | longest task of the start | blocking time of the start |',
                '| --- | --- | --- | --- | --- | --- | --- |'];
 for (const condition of conditions) {
   await setCondition(condition);
-  const times = new Map(pages.map((page) => [page.name, []]));
+  const times = new Map(pages.map((page) => [page.label, []]));
   await load(pages[0], condition.served); // the first load of each condition also warms the browser up
   for (let i = 0; i < loads; ++i)
     for (const page of pages)
-      times.get(page.name).push(await load(page, condition.served));
-  const floor = median(times.get(floorName).map((t) => t.paint));
+      times.get(page.label).push(await load(page, condition.served));
+  const floor = median(times.get(floorLabel).map((t) => t.paint));
   for (const page of pages) {
-    const of = (what) => median(times.get(page.name).map((t) => t[what]));
+    const of = (what) => median(times.get(page.label).map((t) => t[what]));
     const trainer = page.trainer;
     table.push(`| ${condition.name} | ${page.label} | ${ms(of('paint'))} | ${trainer ? ms(of('started')) : ''} | ` +
                `${trainer ? (of('started') / floor).toFixed(2) : ''} | ${trainer ? ms(of('longest')) : ''} | ${trainer ? ms(of('blocking')) : ''} |`);
@@ -216,7 +227,7 @@ const cases = [
   ['step 1 wrong (brings Form2 to the front)', 'Button1', typed, { Edit1: '1', Edit2: '3', Edit3: '5', Edit4: '4' }],
   ['step 3 wrong (changes nothing)', 'Button3', passedStep3, null],
 ];
-for (const page of pages.filter((p) => p.trainer)) {
+for (const page of pages.filter((p) => p.trainer && !p.query)) {
   console.log(`${page.label}:`);
   const first = [];
   for (let i = 0; i < Math.max(3, Math.min(loads, 11)); ++i)

@@ -3,6 +3,7 @@
 #include "Arithmetic.h"
 #include "Failure.h"
 
+#include <array>
 #include <cassert>
 #include <exception>
 #include <initializer_list>
@@ -18,7 +19,38 @@ bool GcdDefined(std::int32_t a, std::int32_t b) {
     return a > 0 && b > 0;
 }
 
+// clang-format off
+constexpr std::array Step1Boxes = {Edit1, Edit2, Edit3, Edit4};
+constexpr std::array Step2Boxes = {Edit5, Edit6, Edit9, Edit10};
+constexpr std::array Step3Boxes = {Edit12, Edit13};
+constexpr std::array Step4Boxes = {Edit15};
+constexpr std::array Step5Boxes = {Edit19, Edit17, Edit18};
+constexpr std::array Step5WholeBoxes = {Edit19};
+constexpr std::array Step6Boxes = {Edit20, Edit21, Edit22};
+
+constexpr std::array<TStepInfo, 7> StepTable = {{
+    {Button1, 1, Step1Boxes},
+    {Button2, 2, Step2Boxes},
+    {Button3, 3, Step3Boxes},
+    {Button4, 4, Step4Boxes},
+    {Button5, 5, Step5Boxes},
+    {Button8, 5, Step5WholeBoxes},
+    {Button6, 6, Step6Boxes},
+}};
+// clang-format on
+
 } // namespace
+
+std::span<const TStepInfo> Steps() {
+    return StepTable;
+}
+
+const TStepInfo* StepOf(TElement button) {
+    for (const TStepInfo& step : StepTable)
+        if (step.Button == button)
+            return &step;
+    return nullptr;
+}
 
 TTrainer::TTrainer(TDraw drawExercise) : draw(std::move(drawExercise)) {
     SetExercise(draw());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,20 @@ struct TCheckOutcome {
     TWindowRequest Request = TWindowRequest::Nothing;
     std::optional<std::string> Failure;
 };
+
+// A step of the exercise as a record of the session names it: its number (1 to 6; the two ways the
+// fifth step can end share one), its "Далі" and the entry boxes it checks, in the order the pupil
+// reads them along the chain.
+struct TStepInfo {
+    TElement Button;
+    int Number;
+    std::span<const TElement> Boxes;
+};
+
+// The one table of steps, a row for each step button.
+std::span<const TStepInfo> Steps();
+// The step of a step button, or none for another element.
+const TStepInfo* StepOf(TElement button);
 
 // The trainer's state, the current exercise and the screen model, and the step checks on them.
 // A check either returns what the window must do next, or throws TFailure; one that throws or asks

@@ -3,6 +3,7 @@
 #include "Failure.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,13 +37,36 @@ std::array<bool, ElementCount> StartVisibility() {
     return visible;
 }
 
+class TNoReport final : public TTrainerReport {
+public:
+    void ExerciseShown(const TExercise&) override {}
+    void StepChecked(int, const std::vector<std::string>&, bool) override {}
+    void ExerciseFinished() override {}
+    void ProgramEnded() override {}
+};
+
+// The texts of the step's boxes, as the pupil left them, in the step table's order.
+std::vector<std::string> Entries(const TTrainerScreen& screen, TElement button) {
+    std::vector<std::string> entries;
+    if (const TStepInfo* step = StepOf(button))
+        for (TElement box : step->Boxes)
+            entries.push_back(screen.Text(box));
+    return entries;
+}
+
 } // namespace
 
-TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainerShell& shell)
-    : view(view), shell(shell), shownText(StartTexts()), shownVisible(StartVisibility()) {}
+TTrainerReport& NoReport() {
+    static TNoReport none;
+    return none;
+}
 
-TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainerShell& shell, TTrainer::TDraw draw)
-    : view(view), shell(shell), trainer(std::move(draw)), shownText(StartTexts()),
+TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainerShell& shell, TTrainerReport& report)
+    : view(view), shell(shell), report(report), shownText(StartTexts()), shownVisible(StartVisibility()) {}
+
+TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainerShell& shell, TTrainer::TDraw draw,
+                                     TTrainerReport& report)
+    : view(view), shell(shell), report(report), trainer(std::move(draw)), shownText(StartTexts()),
       shownVisible(StartVisibility()) {}
 
 // Every focus the view moves comes back through NoteFocus, which makes the model follow it; the focus
@@ -68,6 +92,8 @@ void TTrainerPresenter::Present() {
         }
     }
     view.Presented();
+    if (std::exchange(exerciseUntold, false))
+        report.ExerciseShown(trainer.Exercise());
     // A box focused by a check, or at the start, gets the focus with its whole text selected.
     if (wanted && (parked || wanted != focused))
         view.FocusControl(*wanted, true);
@@ -79,20 +105,32 @@ void TTrainerPresenter::BoxEdited(TElement box, std::string text) {
 }
 
 void TTrainerPresenter::StepClick(TElement button) {
+    const std::vector<std::string> entries = Entries(trainer.Screen(), button);
+    const bool shown = trainer.Screen().IsVisible(button);
     const TCheckOutcome outcome = trainer.CheckCaught(button);
     if (outcome.Failure) {
+        ReportCheck(button, entries, false);
         // The screen is as it was; the pressed button has the focus again once the box is gone.
         focusAfterBox = button;
         shell.ShowError(ErrorBoxText(*outcome.Failure));
         return;
     }
+    if (outcome.Request != TWindowRequest::MissingEntryMessage)
+        ReportCheck(button, entries, shown && !trainer.Screen().IsVisible(button));
     Present();
     if (outcome.Request == TWindowRequest::MissingEntryMessage) {
         focusAfterBox = trainer.Screen().Focused();
         shell.ShowMessage(std::string(MissingEntryText));
     } else if (const auto window = WindowToShow(outcome.Request)) {
+        if (window == Design::TSecondary::Form4)
+            report.ExerciseFinished();
         shell.ShowSecondary(*window);
     }
+}
+
+void TTrainerPresenter::ReportCheck(TElement button, const std::vector<std::string>& entries, bool passed) {
+    if (const TStepInfo* step = StepOf(button))
+        report.StepChecked(step->Number, entries, passed);
 }
 
 void TTrainerPresenter::BoxDismissed() {
@@ -106,9 +144,18 @@ void TTrainerPresenter::MenuClick(std::string_view item) {
         if (design.Opens)
             shell.ShowSecondary(*design.Opens);
         else
-            shell.Close();
+            End();
         return;
     }
+}
+
+void TTrainerPresenter::CloseClick() {
+    End();
+}
+
+void TTrainerPresenter::End() {
+    report.ProgramEnded();
+    shell.Close();
 }
 
 void TTrainerPresenter::MenuOpened() {
@@ -157,16 +204,18 @@ void TTrainerPresenter::NoteFocus(std::optional<TElement> control) {
 void TTrainerPresenter::YesClick() {
     shell.ShowMainWindow();
     trainer.NewExercise();
+    exerciseUntold = true;
     Present();
     RestoreFocus();
 }
 
 void TTrainerPresenter::NoClick() {
     shell.HideSecondary(Design::TSecondary::Form4);
-    shell.Close();
+    End();
 }
 
 void TTrainerPresenter::SetExercise(const TExercise& exercise) {
     trainer.SetExercise(exercise);
+    exerciseUntold = true;
     Present();
 }

@@ -4,6 +4,7 @@
 // the core, the presenter, its two ports and the front ends divide the work.
 
 #include "Trainer.h"
+#include "TrainerReport.h"
 #include "TrainerShell.h"
 #include "TrainerView.h"
 
@@ -16,9 +17,10 @@ class TTrainerPresenter {
 public:
     // The view starts in the start state of the element table. The first exercise is drawn at once,
     // by the core's clock-seeded draw or by the one given (tests set their own); nothing is presented
-    // until Present() is called.
-    TTrainerPresenter(TTrainerView& view, TTrainerShell& shell);
-    TTrainerPresenter(TTrainerView& view, TTrainerShell& shell, TTrainer::TDraw draw);
+    // until Present() is called. What the session does is told to the report, if one is given.
+    TTrainerPresenter(TTrainerView& view, TTrainerShell& shell, TTrainerReport& report = NoReport());
+    TTrainerPresenter(TTrainerView& view, TTrainerShell& shell, TTrainer::TDraw draw,
+                      TTrainerReport& report = NoReport());
 
     const TTrainer& Trainer() const { return trainer; }
 
@@ -35,6 +37,9 @@ public:
     // A menu item by its name ("N1" to "N3"): "Про програму" and "Автор" open their windows,
     // "Вихід" closes the trainer window.
     void MenuClick(std::string_view item);
+    // The trainer window's close box, where the front end draws it: the trainer ends. A front end
+    // whose toolkit closes the window itself, and that keeps no record, need not tell.
+    void CloseClick();
     // The menu bar took the focus from the keyboard, and the pupil left it without choosing (Escape,
     // or Alt pressed again): the control that had the focus has it again. A front end whose toolkit
     // does this itself need not tell.
@@ -56,12 +61,17 @@ public:
     void SetExercise(const TExercise& exercise);
 
 private:
+    void ReportCheck(TElement button, const std::vector<std::string>& entries, bool passed);
+    void End();
     void ReturnFocus(std::optional<TElement>& remembered);
     void RestoreFocus();
 
     TTrainerView& view;
     TTrainerShell& shell;
+    TTrainerReport& report;
     TTrainer trainer;
+    // The exercise is yet to be told to the report: it is, once presented.
+    bool exerciseUntold = true;
     // What the view shows, as last presented or typed: only what the model changed is written.
     std::array<std::string, ElementCount> shownText;
     std::array<bool, ElementCount> shownVisible;

@@ -1,6 +1,7 @@
 #include "PageApplication.h"
 
 #include "Failure.h"
+#include "PageEnd.h"
 #include "Title.h"
 #include "Utf8.h"
 
@@ -13,7 +14,7 @@ std::string PageTitle(const val& location) {
     return ApplicationTitle(FileNameOfPath(Page::String(location["pathname"])), lowerCase);
 }
 
-TPageApplication::TPageApplication() = default;
+TPageApplication::TPageApplication(val lms) : lmsApi(std::move(lms)) {}
 
 // Each step is short enough for a task of its own on a slow phone. Together they are the longest
 // part of the start, and on a first start most of it is the browser's: it compiles each function of
@@ -28,7 +29,11 @@ bool TPageApplication::StartStep() {
     }
     case 1:
         form1 = std::make_unique<TPageForm1>();
-        presenter = std::make_unique<TTrainerPresenter>(*form1, *this);
+        if (!lmsApi.isNull()) {
+            lms = std::make_unique<TPageLms>(lmsApi);
+            session = std::make_unique<TScormSession>(*lms, clock);
+        }
+        presenter = std::make_unique<TTrainerPresenter>(*form1, *this, session ? *session : NoReport());
         form1->Attach(*presenter);
         return true;
     case 2: {
@@ -72,13 +77,20 @@ void TPageApplication::ShowMainWindow() {
     form1->Window().Show();
 }
 
-// The trainer ends: no window of it stays on the page. Reloading the page starts it again.
+// The trainer ends: no window of it stays on the page, the desk says so, and its button, or
+// reloading the page, starts it again.
 void TPageApplication::Close() {
     ended = true;
     boxes->CloseAll();
     form1->Window().Hide();
     for (const auto& window : secondary)
         window->Window().Hide();
+    PageEnd::Show(session && session->Saved());
+}
+
+void TPageApplication::PageHidden() {
+    if (session)
+        session->ProgramEnded();
 }
 
 template <class TWork> auto TPageApplication::Caught(TWork work) -> decltype(work()) {
@@ -163,7 +175,7 @@ void TPageApplication::Form4Click(std::string_view button) {
 // The trainer window's close box ends the program; another window's only hides it.
 void TPageApplication::CloseBoxClick(TDeskWindow& window) {
     if (&window == form1.get()) {
-        Close();
+        presenter->CloseClick();
         return;
     }
     window.Window().Hide();

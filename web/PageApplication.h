@@ -4,7 +4,9 @@
 #include "PageContract.h"
 #include "PageDesk.h"
 #include "PageForm1.h"
+#include "PageLms.h"
 #include "PageSecondary.h"
+#include "ScormSession.h"
 
 #include <memory>
 #include <vector>
@@ -17,10 +19,12 @@ std::string PageTitle(const Page::val& location);
 // trainer window's presenter, for which the application is the shell and Form1 the view. Every event
 // of the page is routed from here to the one that handles it, once the start is over. An event after
 // the trainer has ended changes nothing, and one that the core fails on shows the failure in the
-// error box; either is answered as an event the trainer left alone.
+// error box; either is answered as an event the trainer left alone. Where the page runs in a
+// teacher's LMS, the session is recorded there.
 class TPageApplication : public TTrainerShell {
 public:
-    TPageApplication();
+    // The LMS's API as the script hands it over, or null for none.
+    explicit TPageApplication(Page::val lms);
 
     // One step of the start; false once the last has run and the trainer window is shown.
     bool StartStep();
@@ -41,6 +45,7 @@ public:
     void FocusIn(const TPageTarget& target);
     void BoxClosed(); // the message or error box closed
     void Resized();
+    void PageHidden();
     TTrainerPresenter& Presenter() { return *presenter; }
     TPageForm1& Form1() { return *form1; }
 
@@ -63,6 +68,10 @@ private:
 
     std::unique_ptr<TPageBoxes> boxes;
     std::unique_ptr<TPageForm1> form1;
+    Page::val lmsApi;
+    TSystemClock clock;
+    std::unique_ptr<TPageLms> lms;
+    std::unique_ptr<TScormSession> session;
     std::unique_ptr<TTrainerPresenter> presenter;
     std::vector<std::unique_ptr<TPageSecondary>> secondary;
     std::unique_ptr<TPageDesk> desk;

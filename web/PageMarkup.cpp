@@ -1,6 +1,7 @@
 #include "PageMarkup.h"
 
 #include "PageBoxes.h"
+#include "PageEnd.h"
 #include "PageForm1.h"
 #include "PageSecondary.h"
 #include "WebPictures.h"
@@ -14,6 +15,7 @@ std::string PageMarkup() {
     const std::string portrait = SvgAddress(AuthorSvg);
     for (Design::TSecondary which : Design::SecondaryWindows)
         TPageSecondary::WriteMarkup(markup, which, applicationIcon, portrait);
+    PageEnd::WriteMarkup(markup);
     markup.Close("main");
     TPageBoxes::WriteMarkup(markup);
     return markup.Html();

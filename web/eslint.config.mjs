@@ -23,6 +23,12 @@ export default [
     languageOptions: { ecmaVersion: 2015, sourceType: 'module', globals: { ...globals.browser } },
   },
   {
+    // The site's service worker, in the browsers that have service workers; the build writes its
+    // build's files above it, as site.
+    files: ['web/site/sw.js'],
+    languageOptions: { ecmaVersion: 2017, sourceType: 'script', globals: { ...globals.serviceworker } },
+  },
+  {
     // Programs that node runs: the build's, the tools', the tests' and the benchmarks'.
     files: ['**/*.mjs'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'module', globals: { ...globals.node } },

@@ -14,11 +14,17 @@
 namespace {
 
 std::unique_ptr<TPageApplication> application;
+// The teacher's LMS, where the script found one, handed over before the start.
+Page::val lms = Page::val::null();
+
+void UseLms(Page::val found) {
+    lms = std::move(found);
+}
 
 // The start, a step a call, in as many of the page's tasks as the processor needs; false once it is over.
 bool Start() {
     if (!application)
-        application = std::make_unique<TPageApplication>();
+        application = std::make_unique<TPageApplication>(lms);
     return application->StartStep();
 }
 
@@ -92,6 +98,7 @@ EMSCRIPTEN_BINDINGS(trainer) {
         .field("focused", &TPageModel::Focused);
 
     function("Start", &Start);
+    function("UseLms", &UseLms);
     // clang-format off
     function("KeyDown", optional_override([](const TKeyPress& key) { return Application().KeyDown(key); }));
     function("AltUp", optional_override([] { Application().AltUp(); }));
@@ -107,6 +114,7 @@ EMSCRIPTEN_BINDINGS(trainer) {
     function("FocusIn", optional_override([](const TPageTarget& target) { Application().FocusIn(target); }));
     function("BoxClosed", optional_override([] { Application().BoxClosed(); }));
     function("Resized", optional_override([] { Application().Resized(); }));
+    function("PageHidden", optional_override([] { Application().PageHidden(); }));
     // clang-format on
     function("TestingSetExercise", &SetExercise);
     function("TestingModel", &Model);

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 using enum TElement;
@@ -126,6 +127,8 @@ private slots:
     void newExerciseLeavesLaterStepButtons();
     void workedExamplesAreTheSolversOwn_data();
     void workedExamplesAreTheSolversOwn();
+    void stepTableNamesEachStepsEntries_data() { workedExamplesAreTheSolversOwn_data(); }
+    void stepTableNamesEachStepsEntries();
     void errorBoxText_data();
     void errorBoxText();
 };
@@ -473,6 +476,24 @@ void TestTrainer::workedExamplesAreTheSolversOwn() {
     QFETCH(const TWorkedExample*, example);
     QVERIFY(Solve(example->Exercise) == example->Steps);
     QCOMPARE(example->Copies.size(), example->Steps.size());
+}
+
+// Each step's row holds the boxes its entries fill, in the order the worked examples enter them, and
+// the step's number; Button5 and Button8 both end the fifth step.
+void TestTrainer::stepTableNamesEachStepsEntries() {
+    QFETCH(const TWorkedExample*, example);
+    for (std::size_t i = 0; i < example->Steps.size(); ++i) {
+        const TSolutionStep& step = example->Steps[i];
+        const TStepInfo* row = StepOf(step.Button);
+        QVERIFY(row);
+        QCOMPARE(row->Number, int(i) + 1);
+        std::vector<TElement> entered;
+        for (const auto& [box, text] : step.Entries)
+            entered.push_back(box);
+        QVERIFY(std::ranges::equal(row->Boxes, entered));
+    }
+    QVERIFY(!StepOf(Edit1));
+    QCOMPARE(Steps().size(), std::size_t(7));
 }
 
 // The error box shows a failure's text with a full stop after a letter or a digit.

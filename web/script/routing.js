@@ -187,6 +187,19 @@ window.addEventListener("resize", resized);
 if (window.visualViewport)
   window.visualViewport.addEventListener("resize", resized);
 
+// The page going away ends the LMS's session; a page still starting has none yet.
+window.addEventListener("pagehide", function (event) {
+  if (Module)
+    route(event, function (presenter) {
+      presenter.PageHidden();
+    });
+});
+// The end page's "Почати знову" starts the trainer again, as a reload does.
+document.addEventListener("click", function (event) {
+  if (event.target instanceof Element && event.target.closest("#restart"))
+    location.reload();
+});
+
 document.addEventListener("paste", function (event) {
   if (!Module)
     hold(event);

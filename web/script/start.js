@@ -1,7 +1,7 @@
 // The start: the presenter's WebAssembly decoded, inflated and compiled, its script run, and the
 // presenter started, a step at a time; then what the pupil did meanwhile handed over to it. A start
 // that fails is told to the pupil in the page's notice, with what to do about it.
-/* global handOverHeld */
+/* global handOverHeld, findLms */
 /* exported tell */
 
 /** @param {string} text */
@@ -165,6 +165,9 @@ function start() {
     });
     return "ready" in made ? made.ready : made;
   }).then(function (presenter) {
+    var lms = findLms();
+    if (lms)
+      presenter.UseLms(lms);
     /** @returns {Promise<void> | void} */
     function step() {
       while (presenter.Start()) {

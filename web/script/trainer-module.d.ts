@@ -88,12 +88,38 @@ type ModelElement = {
 };
 
 /**
+ * A learning management system's SCORM 1.2 API as the page hands it to the module (script/lms.js):
+ * each call answers what the LMS answered, as text: "true", "false", a value, or "" for none; a call
+ * that threw answers "false".
+ */
+type Lms = {
+  Initialize(): string;
+  GetValue(element: string): string;
+  SetValue(element: string, value: string): string;
+  Commit(): string;
+  Finish(): string;
+  GetLastError(): string;
+};
+
+/** The SCORM 1.2 API object, as an LMS puts it on a window ("API"): its answers are the LMS's own. */
+type ScormApi = {
+  LMSInitialize(empty: ""): unknown;
+  LMSGetValue(element: string): unknown;
+  LMSSetValue(element: string, value: string): unknown;
+  LMSCommit(empty: ""): unknown;
+  LMSFinish(empty: ""): unknown;
+  LMSGetLastError(): unknown;
+};
+
+/**
  * The trainer's module, made by its script. Each event of the page that the module has a use for
  * crosses once, as one of these calls, with what the module needs of it already read.
  */
 declare interface TrainerModule {
   /** One step of the start; false once the last has run and the exercise is shown. */
   Start(): boolean;
+  /** The LMS the session is recorded in, where one was found: once, before the first Start(). */
+  UseLms(lms: Lms): void;
 
   KeyDown(key: KeyPress): EventAnswer;
   /** Alt pressed and let go with no other key between. */
@@ -114,6 +140,8 @@ declare interface TrainerModule {
   BoxClosed(): void;
   /** The viewport, or the part of it a phone's on-screen keyboard leaves, changed its size. */
   Resized(): void;
+  /** The page goes away (pagehide): the LMS's session ends, if it has not. */
+  PageHidden(): void;
 
   /** For the page's tests and benchmark only: an exercise set as a draw would set it. */
   TestingSetExercise(whole1: number, numerator1: number, denominator1: number, whole2: number,
@@ -138,6 +166,8 @@ declare var Module: TrainerModule | null;
 interface Window {
   /** A page opened with "?held" starts only when its test calls this. */
   TestingStart?: () => void;
+  /** The SCORM 1.2 API, on a window of an LMS; anything else on another window. */
+  API?: ScormApi;
 }
 
 /** Newer than the page's floor, and used where the browser has it. */

@@ -78,6 +78,8 @@ describe('axe-core finds no violation of WCAG 2.2 A and AA', () => {
         await page.click('#Form4 button[data-name="Button1"]');
       });
     }
+    await page.click('#N3');
+    await assertNoViolations(page, 'the end');
     await closeTrainer(page);
   });
 
@@ -111,6 +113,9 @@ describe('axe-core finds no violation of WCAG 2.2 A and AA', () => {
         await setExercise(page, fractionalSum);
         await open(page, 'Form2');
         await assertNoViolations(page, `${name}: Form2`);
+        await page.click('#Form2 .titlebar button.close'); // held landscape, Form2 covers the menu
+        await page.click('#N3');
+        await assertNoViolations(page, `${name}: the end`);
         await closeTrainer(page);
       });
     }
@@ -135,6 +140,8 @@ describe('axe-core finds no violation of WCAG 2.2 A and AA', () => {
         await assertNoViolations(page, `${name}: the factors shown`, []);
         await page.click('#N2');
         await assertNoViolations(page, `${name}: Form5`, []);
+        await page.click('#N3');
+        await assertNoViolations(page, `${name}: the end`, []);
         await closeTrainer(page);
       });
     }
@@ -250,7 +257,8 @@ describe('what a screen reader is told', () => {
     assert.deepEqual(outline, {
       main: ['desk'],
       headings: ['H1 Тренажер "Кварзин"', 'H2 Перетворення мішаного числа у неправильний дріб',
-                 'H2 Знаходження найменшого спільного кратного чисел', 'H2 Автор', 'H2 Про програму'],
+                 'H2 Знаходження найменшого спільного кратного чисел', 'H2 Автор', 'H2 Про програму',
+                 'H2 Тренажер закрито.'],
       names: [['Form1', 'H1'], ['Form2', 'H2'], ['Form3', 'H2'], ['Form5', 'H2'], ['Form6', 'H2']],
     });
     await closeTrainer(page);

@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { unzipSync } from 'fflate';
-import { fractionalSum, launch, openBox, reducibleSum, setExercise, typeInto, windowsInFront } from './trainer-page.mjs';
+import { assertEnded, fractionalSum, launch, openBox, reducibleSum, setExercise, typeInto, windowsInFront } from './trainer-page.mjs';
 
 // The page as a teacher uploads it: the one inside the SCORM package once the build makes one, the
 // built page itself before then (the same bytes).
@@ -308,18 +308,6 @@ function assertSession(log, finished, { unfinished, start = { status: 'not attem
   assert.ok(Math.abs(seconds(sessionTime) - lasted) <= 2, `a session time ${sessionTime} for a session of ${lasted} s`);
 }
 
-// The desk after the end: the status region's heading, the line on the saved results when the LMS
-// saved them, and the focus on the button that starts again.
-async function assertEndPage(view, saved) {
-  const end = await until(() => view.evaluate(() => {
-    const region = [...document.querySelectorAll('[role="status"]')].find((r) => r.textContent.includes('Тренажер закрито.'));
-    const focused = document.activeElement;
-    return region && { shown: region.checkVisibility(), saved: region.innerText.includes('Результати збережено.'),
-                       focused: focused.tagName === 'BUTTON' ? focused.textContent.trim() : focused.tagName };
-  }), Boolean);
-  assert.deepEqual(end, { shown: true, saved, focused: 'Почати знову' });
-}
-
 // Ends the tab; no error may have happened in it, and the LMS, if there is one, complained of
 // nothing unless the case made it.
 async function endTab(tab, view = tab, { complained = false } = {}) {
@@ -377,15 +365,15 @@ test('two frames below the player: a road with slips, "Так", a road right at 
   const log = await logOnceEnded(tab);
   assertSession(log, [first, second]);
   assert.equal(scoreOf([first, second]), 91);
-  await assertEndPage(view, true);
+  await assertEnded(view, { saved: true });
   assert.deepEqual(await tab.evaluate(() => window.lms.kept()), { status: 'completed', raw: '91' });
   assert.deepEqual(await tab.evaluate(() => window.lms.messages), [], 'the LMS complained');
 
   // "Почати знову" loads the page afresh: the LMS refuses it a second session, and the page works
   // on alone, with no further call.
-  await view.evaluate(() => { window.beforeRestart = true; });
+  await view.evaluate(() => { document.body.dataset.ended = ''; });
   await view.keyboard.press('Enter');
-  await until(() => view.evaluate(() => !window.beforeRestart && 'started' in document.body.dataset).catch(() => false), Boolean);
+  await view.waitForSelector('body[data-started]:not([data-ended])');
   const [step1] = fractionalSum.steps;
   await setExercise(view, fractionalSum);
   await typeEntries(view, step1.entries);
@@ -403,7 +391,7 @@ test('in a window that the player opened, the page reaches the LMS on its opener
   await popup.waitForSelector('body[data-started]');
   const exercise = await workRight(popup, fractionalSum);
   await answerNo(popup);
-  await assertEndPage(popup, true);
+  await assertEnded(popup, { saved: true });
   const problems = await popup.problemsSeen();
   await popup.end();
   assertSession(await lmsLog(tab), [exercise]);
@@ -450,7 +438,7 @@ async function assertWorksAlone(view) {
   await workRight(view, fractionalSum);
   assert.equal((await windowsInFront(view))[0], 'Form4');
   await answerNo(view);
-  await assertEndPage(view, false);
+  await assertEnded(view);
   assert.deepEqual(await view.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name)), []);
 }
 

@@ -2,7 +2,7 @@
 // "Так" and "Ні", the menu, and the ways the trainer ends.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { assertControlsShowModel, closeTrainer, fractionalSum, isShown, launch, model, openTrainer, reloadTrainer, passStep,
+import { assertControlsShowModel, assertEnded, closeTrainer, fractionalSum, isShown, launch, model, openTrainer, reloadTrainer, passStep,
          passSteps, servePage, setExercise, windowsInFront, workedExamples } from './trainer-page.mjs';
 
 // Form4 stands wholly behind the trainer window after "Так": the pupil drags the trainer window
@@ -59,7 +59,7 @@ test('"Так" twice brings a fresh exercise in front of Form4, which stays open
   }
   await uncoverForm4(page);
   await page.click('#Form4 button[data-name="Button2"]');
-  assert.deepEqual(await windowsInFront(page), []);
+  await assertEnded(page);
   await closeTrainer(page);
 });
 
@@ -76,7 +76,7 @@ test('the menu opens About and Author, once each, and "Вихід" ends the trai
   await page.click('#N1');
   assert.deepEqual(await windowsInFront(page), ['Form6', 'Form1', 'Form5']);
   await page.click('#N3');
-  assert.deepEqual(await windowsInFront(page), []);
+  await assertEnded(page);
   await reloadTrainer(page);
   assert.deepEqual(await windowsInFront(page), ['Form1']);
   await closeTrainer(page);
@@ -91,7 +91,12 @@ test('the close boxes: a help window hides with its contents, the trainer window
   await page.click('#N2');
   assert.equal(await page.$$eval('#Form5 .label', (labels) => labels.length), 5);
   await page.click('#Form1 .titlebar button.close');
-  assert.deepEqual(await windowsInFront(page), []);
+  await assertEnded(page);
+  // "Почати знову" starts the trainer afresh, as a reload does.
+  await page.evaluate(() => { document.body.dataset.ended = ''; });
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('body[data-started]:not([data-ended])');
+  assert.deepEqual(await windowsInFront(page), ['Form1']);
   await closeTrainer(page);
 });
 

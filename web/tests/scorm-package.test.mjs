@@ -1,31 +1,42 @@
-// The SCORM 1.2 package a teacher uploads to an LMS: the page and its manifest, as the LMS's import
-// reads them. No browser.
+// The SCORM 1.2 package the build writes beside the page: what an LMS reads of its manifest, and the
+// page in it, the same bytes as the page itself.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { unzipSync } from 'fflate';
 import { XMLParser, XMLValidator } from 'fast-xml-parser';
+import { strFromU8, unzipSync } from 'fflate';
 
-const files = unzipSync(readFileSync(process.env.TRAINER_SCORM_PACKAGE));
-const manifestText = new TextDecoder('utf-8', { fatal: true }).decode(files['imsmanifest.xml'] ?? new Uint8Array());
+const page = readFileSync(process.env.TRAINER_PAGE);
+const entries = unzipSync(readFileSync(process.env.TRAINER_SCORM_PACKAGE));
+const manifest = strFromU8(entries['imsmanifest.xml']);
 
-// The manifest as a tree, its namespaces' prefixes left off the names; the elements that may repeat
-// come as lists.
-const repeating = ['organization', 'item', 'resource', 'file', 'description', 'langstring', 'string'];
-function parsed(text) {
-  return new XMLParser({ ignoreAttributes: false, attributeNamePrefix: '@', removeNSPrefix: true, textNodeName: '#text',
-                         isArray: (name) => repeating.includes(name) }).parse(text);
-}
+test('the zip holds the manifest at its root and the page, the same bytes as the built page', () => {
+  assert.deepEqual(Object.keys(entries).sort(), ['imsmanifest.xml', 'trainer.html']);
+  assert.ok(Buffer.from(entries['trainer.html']).equals(page));
+});
 
-// The text an element holds, its children's with it.
-function textOf(element) {
-  if (element === undefined || element === null)
-    return '';
-  if (typeof element !== 'object')
-    return String(element);
-  return Object.entries(element).filter(([key]) => !key.startsWith('@')).map(([, value]) =>
-    (Array.isArray(value) ? value.map(textOf).join(' ') : textOf(value))).join(' ');
-}
+test('the manifest is SCORM 1.2\'s, with one organization, one item and one SCO, the page', () => {
+  assert.match(manifest, /^<\?xml version="1.0" encoding="UTF-8"\?>/);
+  assert.match(manifest, /<schema>ADL SCORM<\/schema>\s*<schemaversion>1\.2<\/schemaversion>/);
+  assert.match(manifest, /xmlns="http:\/\/www\.imsproject\.org\/xsd\/imscp_rootv1p1p2"/);
+  assert.match(manifest, /xmlns:adlcp="http:\/\/www\.adlnet\.org\/xsd\/adlcp_rootv1p2"/);
+  assert.equal(manifest.match(/<organization /g).length, 1);
+  assert.equal(manifest.match(/<item /g).length, 1);
+  assert.equal(manifest.match(/<resource /g).length, 1);
+  assert.match(manifest, /<organizations default="(\w+)">\s*<organization identifier="\1">/);
+  assert.match(manifest, /<item identifier="[\w-]+" identifierref="([\w-]+)"[^>]*>[\s\S]*<resource identifier="\1"/);
+  assert.match(manifest, /<resource [^>]*adlcp:scormtype="sco"[^>]*href="trainer\.html"/);
+  assert.match(manifest, /<title>Додавання мішаних чисел<\/title>/);
+  assert.match(manifest, /<description><langstring xml:lang="uk">[^<]*першої спроби[^<]*у відсотках/);
+  const listed = [...manifest.matchAll(/<file href="([^"]+)"\/>/g)].map((match) => match[1]);
+  assert.deepEqual(listed, Object.keys(entries).filter((name) => name !== 'imsmanifest.xml'));
+});
+
+// The manifest as an LMS's XML parser reads it: a tree, its namespaces' prefixes left off the names,
+// the elements that may repeat as lists.
+const repeating = ['organization', 'item', 'resource', 'file'];
+const tree = () => new XMLParser({ ignoreAttributes: false, attributeNamePrefix: '@', removeNSPrefix: true,
+                                   isArray: (name) => repeating.includes(name) }).parse(manifest);
 
 // Every element of the name under the element, at any depth.
 function elementsNamed(element, name) {
@@ -37,43 +48,21 @@ function elementsNamed(element, name) {
   });
 }
 
-test('the package holds the manifest at its root and the page', () => {
-  assert.ok('imsmanifest.xml' in files, `the files: ${Object.keys(files).join(', ')}`);
-  assert.ok('trainer.html' in files, `the files: ${Object.keys(files).join(', ')}`);
-});
-
 test('the manifest is well-formed XML', () => {
-  assert.equal(XMLValidator.validate(manifestText), true);
+  assert.equal(XMLValidator.validate(manifest), true);
 });
 
-test('the manifest says SCORM 1.2, and of one organization with one item, titled in Ukrainian, on one SCO, the page', () => {
-  const { manifest } = parsed(manifestText);
-  assert.deepEqual([textOf(manifest.metadata?.schema).trim(), textOf(manifest.metadata?.schemaversion).trim()], ['ADL SCORM', '1.2']);
-  const organizations = manifest.organizations?.organization ?? [];
+test('read as XML, the one organization holds the one item, titled in Ukrainian, which plays the one resource, listing the files', () => {
+  const { manifest: root } = tree();
+  const organizations = root.organizations?.organization ?? [];
   assert.equal(organizations.length, 1);
   const items = elementsNamed(organizations[0], 'item');
   assert.equal(items.length, 1);
-  const title = textOf(items[0].title).trim();
-  assert.match(title, /\p{Script=Cyrillic}/u, 'a title in Ukrainian');
-  assert.doesNotMatch(title, /[ЁёЫыЭэЪъ]/, 'a title in Ukrainian, not in another Cyrillic language');
-  const resources = manifest.resources?.resource ?? [];
+  assert.match(String(items[0].title ?? ''), /^\p{Script=Cyrillic}[\p{Script=Cyrillic} ]*$/u);
+  assert.doesNotMatch(String(items[0].title), /[ЁёЫыЭэЪъ]/, 'a letter that Ukrainian has not');
+  const resources = root.resources?.resource ?? [];
   assert.equal(resources.length, 1);
-  assert.equal(items[0]['@identifierref'], resources[0]['@identifier'], 'the item plays the resource');
-  // An LMS's import may match the attributes as text: they stand as SCORM 1.2's samples write them.
-  const resourceTags = manifestText.match(/<resource\b[^>]*>/g) ?? [];
-  assert.equal(resourceTags.length, 1);
-  assert.ok(resourceTags[0].includes('adlcp:scormtype="sco"'), resourceTags[0]);
-  assert.ok(resourceTags[0].includes('href="trainer.html"'), resourceTags[0]);
-});
-
-test('the manifest lists every file of the package but itself, and no file that is not there', () => {
-  const { manifest } = parsed(manifestText);
-  const listed = elementsNamed(manifest.resources, 'file').map((file) => file['@href']);
-  assert.deepEqual([...listed].sort(), Object.keys(files).filter((name) => name !== 'imsmanifest.xml').sort());
-});
-
-test('the description tells the teacher what the score is: the steps right at their first check, in percent', () => {
-  const descriptions = elementsNamed(parsed(manifestText).manifest, 'description').map(textOf);
-  assert.ok(descriptions.some((text) => /відсот|%/i.test(text) && /крок/i.test(text) && /перш/i.test(text)),
-            `the descriptions: ${JSON.stringify(descriptions)}`);
+  assert.equal(items[0]['@identifierref'], resources[0]['@identifier']);
+  assert.deepEqual((resources[0].file ?? []).map((file) => file['@href']).sort(),
+                   Object.keys(entries).filter((name) => name !== 'imsmanifest.xml').sort());
 });
