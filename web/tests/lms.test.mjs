@@ -13,19 +13,10 @@ import { after, before, test } from 'node:test';
 import { unzipSync } from 'fflate';
 import { assertEnded, fractionalSum, launch, openBox, reducibleSum, setExercise, typeInto, windowsInFront } from './trainer-page.mjs';
 
-// The page as a teacher uploads it: the one inside the SCORM package once the build makes one, the
-// built page itself before then (the same bytes).
+// The page as a teacher uploads it, from the SCORM package.
 if (!process.env.TRAINER_SCORM_PACKAGE)
   throw new Error('TRAINER_SCORM_PACKAGE names no file: run the tests through CTest');
-function trainerPage() {
-  try {
-    return Buffer.from(unzipSync(readFileSync(process.env.TRAINER_SCORM_PACKAGE))['trainer.html']);
-  } catch (error) {
-    if (error.code !== 'ENOENT')
-      throw error;
-    return readFileSync(process.env.TRAINER_PAGE);
-  }
-}
+const trainerPage = () => Buffer.from(unzipSync(readFileSync(process.env.TRAINER_SCORM_PACKAGE))['trainer.html']);
 
 const scormAgain = readFileSync(createRequire(import.meta.url).resolve('scorm-again/scorm12'));
 
