@@ -153,15 +153,15 @@ export function windowsInFront(page) {
     .sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex)).map((w) => w.id));
 }
 
-// The trainer has ended: no window on the desk, which says so in a status region, with no word of
-// results saved where no LMS took them, and the focus on "Почати знову".
-export async function assertEnded(page) {
+// The trainer has ended: no window on the desk, which says so in a status region, with the word of
+// results saved only where an LMS took them (`saved`), and the focus on "Почати знову".
+export async function assertEnded(page, { saved = false } = {}) {
   assert.deepEqual(await windowsInFront(page), []);
   assert.deepEqual(await page.evaluate(() => {
     const region = document.querySelector('#desk [role="status"]');
     return { heading: region.querySelector('h2').textContent, saved: region.querySelector('#saved').checkVisibility(),
              shown: region.querySelector('h2').checkVisibility(), focused: document.activeElement.textContent };
-  }), { heading: 'Тренажер закрито.', saved: false, shown: true, focused: 'Почати знову' });
+  }), { heading: 'Тренажер закрито.', saved, shown: true, focused: 'Почати знову' });
 }
 
 export function focusedId(page) {

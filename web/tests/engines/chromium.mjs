@@ -3,6 +3,7 @@
 // follow. Chromium refuses to start as root inside its sandbox; nothing of its own goes out to the
 // network; its scroll bars are shown, as a pupil's are.
 import { chromium } from 'playwright-core';
+import { frameTab } from './frame-tab.mjs';
 
 export const name = 'chromium';
 
@@ -10,6 +11,28 @@ export const name = 'chromium';
 // forced-colours settings with Playwright's own emulateMedia().
 export const can = { touch: true, composition: true, openNonUtf8FileNames: true, setTextSize: true, narrowestViewport: 0,
                      emulateMedia: true };
+
+// The tab's errors gathered, its own frames' among them, as Playwright reports them, and the few
+// calls that every engine's tab gives beyond Playwright's page.
+function watched(tab, end) {
+  tab.problems = [];
+  tab.on('pageerror', (error) => tab.problems.push(`page error: ${error.message}`));
+  tab.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning')
+      tab.problems.push(`console ${message.type()}: ${message.text()}`);
+  });
+  tab.problemsSeen = async () => tab.problems;
+  tab.box = (selector) => tab.locator(selector).boundingBox();
+  tab.end = end;
+  // The document of a frame of the tab's (frame-tab.mjs).
+  tab.frameAt = (path) => frameTab(tab, tab.mainFrame(), path, (frame, selector) => frame.locator(selector).boundingBox());
+  // The window that the action opens, as a tab of its own.
+  tab.popupOpenedBy = async (action) => {
+    const [popup] = await Promise.all([tab.waitForEvent('popup'), action()]);
+    return watched(popup, () => popup.close());
+  };
+  return tab;
+}
 
 export async function launch() {
   const browser = await chromium.launch({
@@ -23,16 +46,7 @@ export async function launch() {
     // clipboard's permissions).
     async newTab(options = {}) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, ...options });
-      const tab = await context.newPage();
-      tab.problems = [];
-      tab.on('pageerror', (error) => tab.problems.push(`page error: ${error.message}`));
-      tab.on('console', (message) => {
-        if (message.type() === 'error' || message.type() === 'warning')
-          tab.problems.push(`console ${message.type()}: ${message.text()}`);
-      });
-      tab.problemsSeen = async () => tab.problems;
-      tab.box = (selector) => tab.locator(selector).boundingBox();
-      tab.end = () => context.close();
+      const tab = watched(await context.newPage(), () => context.close());
       // The browser's text size, as its settings set it: the size of text whose size the page leaves
       // to the browser, and of the page's rem.
       tab.setTextSize = async (pixels) => {

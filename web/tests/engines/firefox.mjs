@@ -1,6 +1,7 @@
 // Firefox, Debian's ESR, headless, driven by puppeteer-core over WebDriver BiDi (Debian has no
 // geckodriver). A tab follows Playwright's page in what the tests use of it.
 import puppeteer from 'puppeteer-core';
+import { frameTab } from './frame-tab.mjs';
 import { webDriverKeys } from './keys.mjs';
 
 export const name = 'firefox';
@@ -61,7 +62,18 @@ class Tab {
     return matches.includes(true) || `no ${role} "${name}" there, of ${found.length} found elsewhere`;
   }
   async problemsSeen() { return this.problems; }
-  end() { return this.context.close(); }
+  end() { return this.context ? this.context.close() : this.page.close(); }
+
+  // The document of a frame of the tab's (frame-tab.mjs); Puppeteer reports its errors as the tab's.
+  frameAt(path) {
+    return frameTab(this, this.page.mainFrame(), path, async (frame, selector) => (await frame.$(selector)).boundingBox());
+  }
+
+  // The window that the action opens, as a tab of its own.
+  async popupOpenedBy(action) {
+    const [popup] = await Promise.all([new Promise((resolve) => this.page.once('popup', resolve)), action()]);
+    return new Tab(null, popup);
+  }
 }
 
 export async function launch() {

@@ -181,6 +181,90 @@ class Tab {
   }
 
   end() { return this.driver.get('about:blank'); }
+
+  // The document of the frame that the path of frame elements leads to from the tab's, as a tab that
+  // the pupil's keys and pointer reach.
+  frameAt(path) { return new Frame(this, path); }
+
+  // The window that the action opens, as a tab of its own, until it ends; the driver is in it till then.
+  async popupOpenedBy(action) {
+    const { driver } = this;
+    const [opener, before] = [await driver.getWindowHandle(), await driver.getAllWindowHandles()];
+    await action();
+    let opened;
+    await driver.wait(async () => {
+      opened = (await driver.getAllWindowHandles()).find((handle) => !before.includes(handle));
+      return opened !== undefined;
+    }, 10000);
+    await driver.switchTo().window(opened);
+    await driver.wait(() => driver.executeScript("return location.href !== 'about:blank' && document.readyState !== 'loading'"), 10000);
+    await driver.executeScript(watchProblems);
+    const popup = new Tab(driver);
+    popup.end = async () => {
+      await driver.close();
+      await driver.switchTo().window(opener);
+    };
+    return popup;
+  }
+}
+
+// A frame's document, which WebDriver reaches by switching into the frame and back for each call;
+// its pointer's places are the viewport's, which the frames' own places are added to.
+class Frame {
+  constructor(tab, path) {
+    this.tab = tab;
+    this.path = path;
+    this.keyboard = tab.keyboard;
+    this.mouse = tab.mouse;
+  }
+
+  // The call made in the frame's document, with the frame's place in the viewport, its errors watched
+  // from the first call in each document it shows.
+  async within(call) {
+    const { driver } = this.tab;
+    const place = { x: 0, y: 0 };
+    try {
+      for (const selector of this.path) {
+        const element = await driver.findElement(webdriver.By.css(selector));
+        const box = await driver.executeScript(`return (${drawnBox})(arguments[0])`, element);
+        place.x += box.x;
+        place.y += box.y;
+        await driver.switchTo().frame(element);
+      }
+      await driver.executeScript(watchProblems);
+      return await call(place);
+    } finally {
+      await driver.switchTo().defaultContent();
+    }
+  }
+
+  evaluate(script, argument) { return this.within(() => this.tab.evaluate(script, argument)); }
+  $eval(selector, script, argument) { return this.within(() => this.tab.$eval(selector, script, argument)); }
+  $$eval(selector, script, argument) { return this.within(() => this.tab.$$eval(selector, script, argument)); }
+  focus(selector) { return this.within(() => this.tab.focus(selector)); }
+
+  async waitForSelector(selector) {
+    const found = () => this.within(() => this.tab.driver.executeScript('return document.querySelector(arguments[0]) !== null', selector));
+    await this.tab.driver.wait(() => found().catch(() => false), 10000);
+  }
+
+  async box(selector) {
+    return this.within(async (place) => {
+      const box = await this.tab.box(selector);
+      return { ...box, x: box.x + place.x, y: box.y + place.y };
+    });
+  }
+
+  async click(selector) {
+    await this.$eval(selector, (element) => element.scrollIntoViewIfNeeded());
+    const box = await this.box(selector);
+    await this.mouse.click(Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2));
+  }
+
+  async problemsSeen() {
+    const own = await this.within(() => this.tab.driver.executeScript('return window.trainerTestProblems || []')).catch(() => []);
+    return [...(await this.tab.problemsSeen()), ...own];
+  }
 }
 
 function freePort() {
