@@ -49,7 +49,6 @@ bool TPageApplication::StartStep() {
         return true;
     default:
         presenter->Present();
-        Page::Document()["body"]["dataset"].set("started", val(""));
         return false;
     }
 }

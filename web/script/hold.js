@@ -1,6 +1,6 @@
 // The pupil's input before the presenter has started: held, in order, from the first key, and
 // handed over to the presenter once it has.
-/* exported hold, box, handOverHeld */
+/* exported hold, box, handOverHeld, heldNow */
 
 /**
  * What the presenter reads of a key, as a held key keeps it.
@@ -195,6 +195,43 @@ function handOver(record) {
   }
 }
 
+// The held events go over a task each, every one after the browser has drawn what the one before
+// it did: what the browser does between two events comes between them, as it would have (the focus
+// leaving a box that the event before hid, a closed box's close event, on which the presenter gives
+// the focus back). What the pupil does meanwhile waits behind them. Resolved once all have gone.
+var handingOver = false;
+
+/** @returns {Promise<void>} */
 function handOverHeld() {
-  held.splice(0).forEach(handOver);
+  return new Promise(function (done) {
+    function next() {
+      var record = held.shift();
+      if (!record) {
+        done();
+        return;
+      }
+      handingOver = true;
+      try {
+        handOver(record);
+      } finally {
+        handingOver = false;
+      }
+      requestAnimationFrame(function () { setTimeout(next); });
+    }
+    next();
+  });
+}
+
+// The kinds of event that the hold keeps: what the pupil does. Focus, input, resize and a box's
+// close follow from them, or from the start itself.
+/** @param {string} type */
+function keeps(type) {
+  return /^(key(down|up)|beforeinput|paste|composition(start|end)|mouse|pointer)|^click$/.test(type);
+}
+
+// Whether the event waits in the hold: any before the start, and what the pupil does while the
+// events held before it are still being handed over.
+/** @param {Event} event */
+function heldNow(event) {
+  return !Module || (held.length > 0 && !handingOver && keeps(event.type));
 }

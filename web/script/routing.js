@@ -5,7 +5,7 @@
 // presenter fails on is told to the pupil in the page's notice: never a window that silently stops
 // answering. Each event the presenter has a use for crosses into it once, as one typed call with
 // what the presenter needs of it read here (trainer-module.d.ts), and its answer is done here.
-/* global hold, box, tell */
+/* global hold, box, tell, heldNow */
 
 // The browser's own commands, held with Ctrl, Alt or Meta: zoom (Ctrl++, Ctrl+-, Ctrl+0), find,
 // reload, a new tab or window, the history (Alt+Left), closing the tab; and the function keys but
@@ -46,12 +46,12 @@ function editsBox(event) {
 function route(event, cross) {
   if (event.type === "keydown" && browserCommand(/** @type {KeyboardEvent} */ (event)))
     return;
-  if (!Module) {
+  if (heldNow(event)) {
     hold(event);
     return;
   }
   try {
-    cross(Module);
+    cross(/** @type {TrainerModule} */ (Module));
   } catch (error) {
     console.error(error);
     tell("У тренажері сталася помилка (" + error + "). Якщо він перестав відповідати, оновіть " +
@@ -201,6 +201,6 @@ document.addEventListener("click", function (event) {
 });
 
 document.addEventListener("paste", function (event) {
-  if (!Module)
+  if (heldNow(event))
     hold(event);
 }, true);

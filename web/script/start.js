@@ -175,8 +175,10 @@ function start() {
           return next(step);
       }
       Module = presenter;
-      handOverHeld();
-      performance.mark("trainer-started"); // for the benchmark: the exercise shown, the page usable
+      return handOverHeld().then(function () {
+        document.body.dataset.started = "";
+        performance.mark("trainer-started"); // for the benchmark: the exercise shown, the page usable
+      });
     }
     return next(step);
   }).catch(programFailed);

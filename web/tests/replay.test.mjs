@@ -226,7 +226,13 @@ function installReplay() {
     return { boxesBefore, ...(await outcome(index)) };
   }
 
-  window.replay = { load, bringToTop, outcome, startHeld };
+  // Once the frame has drawn what the last action did and run the tasks it queued: a pupil's pace.
+  function settled(index) {
+    const view = frames()[index].contentWindow;
+    return new Promise((done) => view.requestAnimationFrame(() => view.setTimeout(done)));
+  }
+
+  window.replay = { load, bringToTop, outcome, startHeld, settled };
 }
 
 let browser;
@@ -258,16 +264,21 @@ async function act([kind, what], places) {
   }
 }
 
-async function makeOn(index, sequence) {
+// Paced, each action waits for the browser to have done with the one before, as at a pupil's pace;
+// unpaced, a key or a press may come before what the browser does after the action before it.
+async function makeOn(index, sequence, paced) {
   const places = await tab.evaluate((arg) => window.replay.bringToTop(arg), { index, controls: pressesOf(sequence) });
-  for (const action of sequence.actions)
+  for (const action of sequence.actions) {
     await act(action, places);
+    if (paced)
+      await tab.evaluate((i) => window.replay.settled(i), index);
+  }
 }
 
 // Each sequence made on a started trainer and on a held one, up to sequencesPerLoad of each to a
 // load of sequences with the same text on the clipboard: the two outcomes, and why the sequence is
 // left out of the comparison, if it is.
-async function replay(list) {
+async function replay(list, { paced = false } = {}) {
   const loads = [];
   for (const text of new Set(list.map((sequence) => sequence.clipboard))) {
     const sharing = list.filter((sequence) => sequence.clipboard === text);
@@ -286,9 +297,9 @@ async function replay(list) {
     });
     for (const [i, sequence] of batch.entries()) {
       const named = `seed ${sequence.seed}: ${JSON.stringify(sequence)}`;
-      await makeOn(i, sequence);
+      await makeOn(i, sequence, paced);
       const waited = await tab.evaluate((index) => window.replay.outcome(index), i);
-      await makeOn(batch.length + i, sequence);
+      await makeOn(batch.length + i, sequence, false);
       const held = await tab.evaluate((index) => window.replay.startHeld(index), batch.length + i);
       assert.deepEqual(held.boxesBefore.filter((value) => value !== ''), [], `a box took a key by itself before the start, ${named}`);
       assert.deepEqual([waited.problems, held.problems], [[], []], named);
@@ -331,11 +342,11 @@ function assertSameEnds(outcomes) {
   assert.equal(differences.length, 0, differences.join('\n\n'));
 }
 
-// What the browser does between two events on a started page happens, on a held one, only after
-// every held event has been handed over, in the one task of the hand-over: the focus moved off a
-// box that the event before hid, and a closed box's close event, on which the presenter gives the
-// focus back. The random sequences above found both, before they were made to end at "Вихід" and
-// to leave out a box closed before a later key or press.
+// What the browser does between two events on a started page comes, on a held one, between their
+// hand-overs too: the focus moved off a box that the event before hid, and a closed box's close
+// event, on which the presenter gives the focus back. The random sequences above found both when
+// the held events were handed over in one task, before they were made to end at "Вихід" and to
+// leave out a box closed before a later key or press.
 const handOverOrder = [
   { seed: 'keys after "Вихід"', example: 0, clipboard: '',
     actions: [['press', 'Digit9'], ['click', 'N3'], ['press', 'Digit1'], ['press', 'Shift+KeyZ']] },
@@ -343,7 +354,6 @@ const handOverOrder = [
     actions: [['click', 'Button1'], ['press', 'Enter'], ['click', 'Edit4'], ['type', '4']] },
 ];
 
-test('what the browser does between two held events comes between them when they are handed over',
-     { todo: 'the hand-over (web/script/hold.js, handOverHeld) hands every held event over in one task' }, async () => {
-  assertSameEnds(await replay(handOverOrder));
+test('what the browser does between two held events comes between them when they are handed over', async () => {
+  assertSameEnds(await replay(handOverOrder, { paced: true }));
 });
