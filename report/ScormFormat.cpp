@@ -23,12 +23,12 @@ bool IsContinuationByte(char byte) {
 } // namespace
 
 std::string CmiTime(std::chrono::seconds sinceMidnight) {
-    const long long day = 24 * 3600;
+    const long long day = 24LL * 3600;
     return HoursMinutesSeconds((sinceMidnight.count() % day + day) % day);
 }
 
 std::string CmiTimespan(std::chrono::milliseconds span) {
-    const long long longest = 9999LL * 3600 + 59 * 60 + 59;
+    const long long longest = 9999LL * 3600 + 59LL * 60 + 59;
     const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
     return HoursMinutesSeconds(std::clamp(seconds, 0LL, longest));
 }

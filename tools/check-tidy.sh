@@ -8,7 +8,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
 cd "$(dirname "$0")/.."
-folders=(exercise design presenter windows bench)
+folders=(exercise design presenter report windows bench)
 [ $# -eq 0 ] || folders=("$@")
 sources=()
 while IFS= read -r -d '' source; do

@@ -47,9 +47,7 @@ bool TPageApplication::StartStep() {
         desk->FitToViewport();
         form1->Window().Show();
         return true;
-    default:
-        presenter->Present();
-        return false;
+    default: presenter->Present(); return false;
     }
 }
 

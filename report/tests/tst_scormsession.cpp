@@ -175,7 +175,10 @@ struct TRig {
                   std::vector<const TWorkedExample*> examples = {&FractionalSum})
         : lms(std::move(settings)), session(lms, clock),
           presenter(
-              view, view, [this, examples] { return examples[draws++ % examples.size()]->Exercise; },
+              view, view,
+              [this, examples = std::move(examples)] {
+                  return examples[draws++ % examples.size()]->Exercise;
+              },
               session) {
         view.Attach(presenter);
         presenter.Present();
