@@ -1,7 +1,7 @@
-// The start: the presenter's WebAssembly decoded, inflated and compiled, its script run, and the
-// presenter started, a step at a time; then what the pupil did meanwhile handed over to it. A start
+// The start: the presenter's WebAssembly decoded, inflated and compiled, the module made by its
+// script's TrainerModule, and the presenter started, a step at a time; then what the pupil did meanwhile handed over to it. A start
 // that fails is told to the pupil in the page's notice, with what to do about it.
-/* global handOverHeld, findLms */
+/* global handOverHeld, findLms, TrainerModule */
 /* exported tell */
 
 /** @param {string} text */
@@ -20,7 +20,7 @@ function startFailed(why) {
 
 // A site may send the page with a security policy of its own (a Content-Security-Policy header)
 // that refuses what the start needs, though the page's own allows it: to run a script from its
-// text, as the presenter's and the inflate's are run (an EvalError in every browser, for want of
+// text, as the inflate's is run in a browser without its own (an EvalError in every browser, for want of
 // 'unsafe-eval' or under Trusted Types), or to compile WebAssembly (a CompileError, which a browser
 // too old for what the WebAssembly uses throws too: only a policy refuses an empty module). Another
 // browser would not help there: the notice says what the site must allow, for the pupil to pass
@@ -58,7 +58,7 @@ function programFailed(error) {
 
 // The start, in tasks of its own, each short on a slow phone: the WebAssembly decoded from its
 // base64 (a slice at a time where the browser cannot at once), inflated and compiled off the main
-// thread as the browser can; the presenter's script run; the presenter started a step a task;
+// thread as the browser can; the module made; the presenter started a step a task;
 // the held events handed over.
 /** @returns {Promise<void>} */
 function later() {
@@ -148,8 +148,6 @@ function start() {
   taskBegan = performance.now();
   var wasm = decode(textOf("wasm").trim()).then(inflate);
   next(function () {
-    /** @type {MakeTrainerModule} */
-    var TrainerModule = new Function(textOf("presenter") + "\nreturn TrainerModule;")();
     // Emscripten 3.1.6 hands back the module with a promise of its start in it; later ones a
     // promise of the module.
     var made = TrainerModule({
@@ -182,8 +180,8 @@ function start() {
   }).catch(programFailed);
 }
 
-// The presenter's script is read from the page once the windows are on screen: a script the page
-// ran at once would hold back their first paint. A page opened with "?held" starts only when its
+// The presenter starts once the windows are on screen: a start the page ran at once would hold
+// back their first paint. A page opened with "?held" starts only when its
 // test says so, for the tests of what a pupil does before the start.
 function whenShown() {
   requestAnimationFrame(function () {
