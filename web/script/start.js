@@ -213,8 +213,8 @@ function start() {
 }
 
 // The presenter starts once the windows are on screen: a start the page ran at once would hold
-// back their first paint. A page opened with "?held" starts only when its
-// test says so, for the tests of what a pupil does before the start.
+// back their first paint. A page opened with "?held" starts only when its test says so, for the
+// tests of what a pupil does before the start.
 function whenShown() {
   requestAnimationFrame(function () {
     setTimeout(function () {

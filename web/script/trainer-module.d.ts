@@ -151,7 +151,7 @@ declare interface TrainerModule {
 }
 
 /**
- * The module's script, a script of the page after the windows' markup, defines the function that
+ * The module's script, which the start puts into the page as a script, defines the function that
  * makes the module from the WebAssembly that instantiateWasm compiles. Emscripten 3.1.6 hands back
  * the module with a promise of its start in it; later ones a promise of the module.
  */
