@@ -1,7 +1,7 @@
 // The start: the presenter's WebAssembly decoded, inflated and compiled, its script run, and the
 // presenter started, a step at a time; then what the pupil did meanwhile handed over to it. A start
 // that fails is told to the pupil in the page's notice, with what to do about it.
-/* global handOverHeld, findLms */
+/* global handOverHeld, findLms, TrainerModule */
 /* exported tell */
 
 /** @param {string} text */
@@ -20,11 +20,13 @@ function startFailed(why) {
 
 // A site may send the page with a security policy of its own (a Content-Security-Policy header)
 // that refuses what the start needs, though the page's own allows it: to run a script from its
-// text, as the presenter's and the inflate's are run (an EvalError in every browser, for want of
-// 'unsafe-eval' or under Trusted Types), or to compile WebAssembly (a CompileError, which a browser
-// too old for what the WebAssembly uses throws too: only a policy refuses an empty module). Another
-// browser would not help there: the notice says what the site must allow, for the pupil to pass
-// on. The browser reports the refusal in its console.
+// text, as the inflate's is run in a browser without its own (an EvalError in every browser, for
+// want of 'unsafe-eval' or under Trusted Types), to put the presenter's script into the page
+// (refused under Trusted Types or by a policy for inline scripts: an EvalError here too), or to
+// compile WebAssembly (a CompileError, which a browser too old for what the WebAssembly uses throws
+// too: only a policy refuses an empty module). Another browser would not help there: the notice
+// says what the site must allow, for the pupil to pass on. The browser reports the refusal in its
+// console.
 var emptyModule = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
 
 /**
@@ -140,6 +142,36 @@ function next(work) {
   });
 }
 
+// Emscripten's script, kept in the page as text, run as a script of the page: V8 reads the hint on
+// its first line there, and not in a text run through new Function, and compiles every function in
+// it at once, rather than each on its first call during the start. It is put into the page only
+// now, once the windows are on screen: a script run as the page is read would hold back their
+// first paint. A script that fails reports its error to the window, not to the one who put it in.
+/** @returns {MakeTrainerModule} */
+function runPresenterScript() {
+  var script = document.createElement("script");
+  try {
+    script.textContent = textOf("presenter");
+  } catch (refused) { // Trusted Types, which refuse a script's text from a string
+    throw new EvalError(String(refused));
+  }
+  /** @type {unknown} */
+  var failure = null;
+  /** @param {ErrorEvent} event */
+  function failed(event) {
+    failure = event.error;
+  }
+  window.addEventListener("error", failed);
+  document.body.appendChild(script);
+  window.removeEventListener("error", failed);
+  if (failure)
+    throw failure;
+  // A policy that refuses an inline script tells only the console.
+  if (typeof TrainerModule !== "function")
+    throw new EvalError("the presenter's script was refused");
+  return TrainerModule;
+}
+
 function start() {
   if (typeof WebAssembly !== "object") {
     startFailed("цей браузер не виконує WebAssembly, а без нього тренажер не працює.");
@@ -148,11 +180,9 @@ function start() {
   taskBegan = performance.now();
   var wasm = decode(textOf("wasm").trim()).then(inflate);
   next(function () {
-    /** @type {MakeTrainerModule} */
-    var TrainerModule = new Function(textOf("presenter") + "\nreturn TrainerModule;")();
     // Emscripten 3.1.6 hands back the module with a promise of its start in it; later ones a
     // promise of the module.
-    var made = TrainerModule({
+    var made = runPresenterScript()({
       instantiateWasm: function (imports, receive) {
         wasm.then(function (bytes) {
           return WebAssembly.instantiate(bytes, imports);
@@ -184,9 +214,9 @@ function start() {
   }).catch(programFailed);
 }
 
-// The presenter's script is read from the page once the windows are on screen: a script the page
-// ran at once would hold back their first paint. A page opened with "?held" starts only when its
-// test says so, for the tests of what a pupil does before the start.
+// The presenter starts once the windows are on screen: a start the page ran at once would hold
+// back their first paint. A page opened with "?held" starts only when its test says so, for the
+// tests of what a pupil does before the start.
 function whenShown() {
   requestAnimationFrame(function () {
     setTimeout(function () {

@@ -151,14 +151,15 @@ declare interface TrainerModule {
 }
 
 /**
- * The module's script, run from its text, gives the function that makes the module from the
- * WebAssembly that instantiateWasm compiles. Emscripten 3.1.6 hands back the module with a promise
- * of its start in it; later ones a promise of the module.
+ * The module's script, which the start puts into the page as a script, defines the function that
+ * makes the module from the WebAssembly that instantiateWasm compiles. Emscripten 3.1.6 hands back
+ * the module with a promise of its start in it; later ones a promise of the module.
  */
 type MakeTrainerModule = (settings: {
   instantiateWasm(imports: WebAssembly.Imports,
                   receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void): {};
 }) => { ready: Promise<TrainerModule> } | Promise<TrainerModule>;
+declare var TrainerModule: MakeTrainerModule;
 
 /** The module once started, null before: the page's tests and benchmark reach it so. */
 declare var Module: TrainerModule | null;

@@ -2,6 +2,7 @@
 // WebAssembly, a site whose policy refuses the start, a key event that names no key, and text an
 // input method composes.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -145,7 +146,7 @@ test('an older browser starts the trainer all the same', async (t) => {
 test('a failing start tells the pupil', async () => {
   // The presenter's script cut off: what a damaged download or copy would be.
   const page = await openPage(browser, changedPage('broken.html', (text) =>
-    text.replace(/(<script type="text\/plain" id="presenter">)[\s\S]*?(<\/script>)/,
+    text.replace(/(<script type="text\/plain" id="presenter">\/\/# allFunctionsCalledOnLoad)[\s\S]*?(<\/script>)/,
                  '$1\nvar TrainerModule = function () { throw new Error("damaged"); };\n$2')));
   await page.waitForSelector('#notice:not([hidden])');
   assert.match(await page.$eval('#notice', (element) => element.textContent), /^Тренажер не вдалося запустити: .*damaged/);
@@ -165,10 +166,20 @@ const policy = (value) => ({ headers: { 'Content-Security-Policy': value } });
 // A WebAssembly module whose first section is cut short, as the page holds its WebAssembly.
 const uncompilable = deflateRawSync(Buffer.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x05, 0x01]))
   .toString('base64');
+// The presenter's script runs as a script put into the page, which needs no 'unsafe-eval'; only the
+// inflate of a browser without its own is run from its text. A policy that allows the page's own
+// script by its hash refuses the presenter's, which the start puts in.
+const pageText = readFileSync(new URL(pageUrl), 'utf8');
+const withoutInflate = pageText.replace('<head>', '<head><script>delete globalThis.DecompressionStream;</script>');
+const ownScript = createHash('sha256').update(pageText.match(/<script>([\s\S]*?)<\/script>/)[1]).digest('base64');
 const startFailures = [
   ['a site\'s policy without \'unsafe-eval\'', policy("script-src 'self' 'unsafe-inline'"), sitePolicy, policyReport],
   ['a site\'s policy with \'wasm-unsafe-eval\' alone', policy("script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'"),
-   sitePolicy, policyReport],
+   null, null],
+  ['a site\'s policy with \'wasm-unsafe-eval\' alone, in a browser without an inflate of its own',
+   { ...policy("script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'"), html: withoutInflate }, sitePolicy, policyReport],
+  ['a site\'s policy that allows the page\'s own script alone', policy(`script-src 'sha256-${ownScript}' 'unsafe-eval'`),
+   sitePolicy, /^console error: Executing inline script violates |^page error: Content-Security-Policy: .*inline script/],
   ['a site\'s policy that asks for Trusted Types', policy("require-trusted-types-for 'script'"), sitePolicy,
    /^page error: Content-Security-Policy: |^console error: This document requires 'TrustedScript' assignment/],
   ['a site\'s policy that allows what the notice asks for', policy("script-src 'self' 'unsafe-inline' 'unsafe-eval'"),
