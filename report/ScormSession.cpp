@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
 namespace {
 
@@ -14,10 +13,10 @@ bool IsTrue(const std::string& answer) {
 }
 
 // The whole text as a number of decimal digits, or none.
-std::optional<long long> DigitsOf(std::string_view text) {
+std::optional<long long> DigitsOf(const std::string& text) {
     long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* end = text.c_str() + text.size();
+    const auto [stop, error] = std::from_chars(text.c_str(), end, value);
     if (text.empty() || text.front() == '-' || error != std::errc() || stop != end)
         return std::nullopt;
     return value;
@@ -25,14 +24,14 @@ std::optional<long long> DigitsOf(std::string_view text) {
 
 // A CMIDecimal that SCORM 1.2 allows as a raw score, 0 to 100 ("80", "80.5"), or none. Read by hand:
 // the page would carry a whole strtod for it.
-std::optional<double> ScoreOf(std::string_view text) {
+std::optional<double> ScoreOf(const std::string& text) {
     const std::size_t point = text.find('.');
     const std::optional<long long> whole = DigitsOf(text.substr(0, point));
     if (!whole || *whole > 100)
         return std::nullopt;
-    if (point == std::string_view::npos)
+    if (point == std::string::npos)
         return double(*whole);
-    const std::string_view decimals = text.substr(point + 1);
+    const std::string decimals = text.substr(point + 1);
     const std::optional<long long> fraction = DigitsOf(decimals);
     if (!fraction || decimals.size() > 9)
         return std::nullopt;
@@ -44,7 +43,7 @@ std::optional<double> ScoreOf(std::string_view text) {
 }
 
 // The count of interactions the LMS holds: "" or an error counts as none.
-int CountOf(std::string_view text) {
+int CountOf(const std::string& text) {
     const std::optional<long long> count = DigitsOf(text);
     return count && *count <= 1'000'000 ? static_cast<int>(*count) : 0;
 }

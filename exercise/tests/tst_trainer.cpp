@@ -488,6 +488,7 @@ void TestTrainer::stepTableNamesEachStepsEntries() {
         QVERIFY(row);
         QCOMPARE(row->Number, int(i) + 1);
         std::vector<TElement> entered;
+        entered.reserve(step.Entries.size());
         for (const auto& [box, text] : step.Entries)
             entered.push_back(box);
         QVERIFY(std::ranges::equal(row->Boxes, entered));
