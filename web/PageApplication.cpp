@@ -14,7 +14,12 @@ std::string PageTitle(const val& location) {
     return ApplicationTitle(FileNameOfPath(Page::String(location["pathname"])), lowerCase);
 }
 
-TPageApplication::TPageApplication(val lms) : lmsApi(std::move(lms)) {}
+TPageApplication::TPageApplication(val lmsApi) {
+    if (!lmsApi.isNull()) {
+        lms = std::make_unique<TPageLms>(std::move(lmsApi));
+        session = std::make_unique<TScormSession>(*lms, clock);
+    }
+}
 
 // Each step is short enough for a task of its own on a slow phone. Together they are the longest
 // part of the start, and on a first start most of it is the browser's: it compiles each function of
@@ -29,10 +34,6 @@ bool TPageApplication::StartStep() {
     }
     case 1:
         form1 = std::make_unique<TPageForm1>();
-        if (!lmsApi.isNull()) {
-            lms = std::make_unique<TPageLms>(lmsApi);
-            session = std::make_unique<TScormSession>(*lms, clock);
-        }
         presenter = std::make_unique<TTrainerPresenter>(*form1, *this, session ? *session : NoReport());
         form1->Attach(*presenter);
         return true;

@@ -23,8 +23,8 @@ std::string PageTitle(const Page::val& location);
 // teacher's LMS, the session is recorded there.
 class TPageApplication : public TTrainerShell {
 public:
-    // The LMS's API as the script hands it over, or null for none.
-    explicit TPageApplication(Page::val lms);
+    // The LMS's API as the script hands it over, or null for none; the session there opens at once.
+    explicit TPageApplication(Page::val lmsApi);
 
     // One step of the start; false once the last has run and the trainer window is shown.
     bool StartStep();
@@ -68,7 +68,6 @@ private:
 
     std::unique_ptr<TPageBoxes> boxes;
     std::unique_ptr<TPageForm1> form1;
-    Page::val lmsApi;
     TSystemClock clock;
     std::unique_ptr<TPageLms> lms;
     std::unique_ptr<TScormSession> session;
