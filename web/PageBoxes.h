@@ -24,8 +24,9 @@ public:
     bool Click(const TPageTarget& target);
 
 private:
-    static void Open(const Page::val& box, const std::string& text);
+    void Open(const Page::val& box, const std::string& text) const;
 
+    std::string title;
     Page::val message;
     Page::val error;
 };
