@@ -35,12 +35,13 @@ void TPageBoxes::WriteMarkup(TMarkup& markup) {
     WriteBox(markup, ErrorBoxId, true);
 }
 
-// The title comes from the page's file name: the boxes take it as they first open, not at the start.
 TPageBoxes::TPageBoxes(std::string_view title)
-    : title(title), message(Page::ById(MessageBoxId)), error(Page::ById(ErrorBoxId)) {}
+    : message(Page::ById(MessageBoxId)), error(Page::ById(ErrorBoxId)) {
+    for (const val& box : {message, error})
+        box.call<val>("querySelector", val(".caption")).set("textContent", Page::Text(title));
+}
 
-void TPageBoxes::Open(const val& box, const std::string& text) const {
-    box.call<val>("querySelector", val(".caption")).set("textContent", Page::Text(title));
+void TPageBoxes::Open(const val& box, const std::string& text) {
     box.call<val>("querySelector", val(".text")).set("textContent", Page::Text(text));
     box.call<void>("showModal");
     box.call<val>("querySelector", val(".ok")).call<void>("focus");

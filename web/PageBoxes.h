@@ -24,9 +24,8 @@ public:
     bool Click(const TPageTarget& target);
 
 private:
-    void Open(const Page::val& box, const std::string& text) const;
+    static void Open(const Page::val& box, const std::string& text);
 
-    std::string title;
     Page::val message;
     Page::val error;
 };
