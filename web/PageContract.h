@@ -9,7 +9,6 @@
 #include "Page.h"
 #include "TrainerScreen.h"
 
-#include <array>
 #include <string>
 
 // Where on the page an event happened, as the windows' markup names its parts.
@@ -72,19 +71,4 @@ struct TPointerAnswer {
 // only where the box shows another.
 struct TBoxAnswer {
     std::string Text;
-};
-
-// The model as the page's tests read it: every element's text and visibility, by the element's
-// name, and the focused box.
-struct TModelElement {
-    std::string Text;
-    bool Visible = false;
-};
-
-using TModelElements = std::array<TModelElement, ElementCount>;
-
-struct TPageModel {
-    TModelElements Elements;
-    // The focused element's name, or null: this emscripten's embind has no std::optional.
-    Page::val Focused = Page::val::null();
 };

@@ -144,7 +144,7 @@ void TPageDesk::Tab(bool backwards) {
 // The trainer window's chain reflows into rows by the page's style; the other windows keep their
 // layouts, and fit the desk's width.
 void TPageDesk::FitToViewport() {
-    const double width = desk["clientWidth"].as<double>();
+    const double width = desk["clientWidth"].as<double>() / Page::DesignPixel();
     for (TDeskWindow* window : windows)
         window->Window().FitTo(width);
 }

@@ -189,12 +189,25 @@ std::u32string KeyText(const TKeyPress& key) {
 
 } // namespace
 
-TPageForm1::TPageForm1() : window("Form1", Design::Form1Frame, TPageWindow::TNarrowDesk::Reflows) {
-    for (const TElementInfo& info : Elements())
-        controls.push_back(Page::ById(info.Name));
-    const val found = window.Root().call<val>("querySelectorAll", val(".column"));
-    for (int i = 0; i < found["length"].as<int>(); ++i)
-        columns.push_back(found[i]);
+TPageForm1::TPageForm1()
+    : window("Form1", Design::Form1Frame, TPageWindow::TNarrowDesk::Reflows),
+      controls(ElementCount, val::undefined()) {}
+
+// Looked up as first needed: the start writes only the exercise's numbers and focuses one box.
+val TPageForm1::Control(TElement element) const {
+    val& control = controls[static_cast<std::size_t>(element)];
+    if (control.isUndefined())
+        control = Page::ById(Info(element).Name);
+    return control;
+}
+
+val TPageForm1::Column(std::size_t index) const {
+    if (columns.empty()) {
+        const val found = window.Root().call<val>("querySelectorAll", val(".column"));
+        for (int i = 0; i < found["length"].as<int>(); ++i)
+            columns.push_back(found[i]);
+    }
+    return columns[index];
 }
 
 void TPageForm1::SetText(TElement element, const std::string& text) {
@@ -206,7 +219,7 @@ void TPageForm1::SetVisible(TElement element, bool visible) {
     Page::SetHidden(Control(element), !visible);
     const std::size_t column = Design::ColumnOf(PlaceOf(element));
     const bool shown = IsColumnShown(column, [&](TElement e) { return !Control(e)["hidden"].as<bool>(); });
-    Page::SetFlag(columns[column], "data-empty", !shown);
+    Page::SetFlag(Column(column), "data-empty", !shown);
 }
 
 std::optional<TElement> TPageForm1::FocusedControl() const {
@@ -334,13 +347,20 @@ std::vector<val> TPageForm1::TabStops() const {
     return stops;
 }
 
-TPageModel TPageForm1::Model() const {
+// Made as a test asks for it, as trainer-module.d.ts declares it: a type registered with embind
+// would be registered, field by field, at every start.
+val TPageForm1::Model() const {
     const TTrainerScreen& screen = presenter->Trainer().Screen();
-    TPageModel model;
-    for (const TElementInfo& info : Elements())
-        model.Elements[static_cast<std::size_t>(info.Element)] = {screen.Text(info.Element),
-                                                                  screen.IsVisible(info.Element)};
-    if (const std::optional<TElement> focused = screen.Focused())
-        model.Focused = Page::Text(Info(*focused).Name);
+    val elements = val::object();
+    for (const TElementInfo& info : Elements()) {
+        val element = val::object();
+        element.set("text", Page::Text(screen.Text(info.Element)));
+        element.set("visible", screen.IsVisible(info.Element));
+        elements.set(std::string(info.Name), element);
+    }
+    val model = val::object();
+    model.set("elements", elements);
+    const std::optional<TElement> focused = screen.Focused();
+    model.set("focused", focused ? Page::Text(Info(*focused).Name) : val::null());
     return model;
 }

@@ -44,7 +44,7 @@ public:
     // The entry boxes and step buttons that Tab goes through now, in the tab order.
     std::vector<Page::val> TabStops() const override;
     // The model, for the page's tests: every element's text and visibility, the focus.
-    TPageModel Model() const;
+    Page::val Model() const;
 
 private:
     void SetText(TElement element, const std::string& text) override;
@@ -54,11 +54,12 @@ private:
     void FocusWindow() override;
 
     static std::optional<TElement> BoxOf(std::string_view name);
-    Page::val Control(TElement element) const { return controls[static_cast<std::size_t>(element)]; }
+    Page::val Control(TElement element) const;
+    Page::val Column(std::size_t index) const; // the chain's, in order
 
     TPageWindow window;
-    std::vector<Page::val> controls;
-    std::vector<Page::val> columns; // the chain's, in order
+    mutable std::vector<Page::val> controls; // by element, each once looked up
+    mutable std::vector<Page::val> columns;
     TTrainerPresenter* presenter = nullptr;
     // A box's text on either side of its selection when an input method began to compose in it.
     struct TComposing {

@@ -129,15 +129,22 @@ void TPageSecondary::WriteMarkup(TMarkup& markup, Design::TSecondary which, std:
 }
 
 TPageSecondary::TPageSecondary(Design::TSecondary which)
-    : window(Design::WindowDesign(which).Name, Design::WindowDesign(which).Frame) {
-    const val found = window.Root().call<val>("querySelectorAll", val(".button"));
-    for (int i = 0; i < found["length"].as<int>(); ++i)
-        buttons.push_back(found[i]);
+    : window(Design::WindowDesign(which).Name, Design::WindowDesign(which).Frame) {}
+
+// Found as first needed: the start does not need them.
+std::vector<val> TPageSecondary::TabStops() const {
+    if (!buttonsFound) {
+        const val found = window.Root().call<val>("querySelectorAll", val(".button"));
+        for (int i = 0; i < found["length"].as<int>(); ++i)
+            buttons.push_back(found[i]);
+        buttonsFound = true;
+    }
+    return buttons;
 }
 
 void TPageSecondary::FocusHome() {
-    if (!buttons.empty())
-        buttons.front().call<void>("focus");
+    if (const std::vector<val> stops = TabStops(); !stops.empty())
+        stops.front().call<void>("focus");
     else
         window.Root().call<void>("focus");
 }

@@ -20,9 +20,10 @@ public:
     // The focus a window takes when it becomes active: "Так" in Form4, the window itself elsewhere.
     void FocusHome() override;
     // Form4's buttons, in the tab order; the other windows have none.
-    std::vector<Page::val> TabStops() const override { return buttons; }
+    std::vector<Page::val> TabStops() const override;
 
 private:
     TPageWindow window;
-    std::vector<Page::val> buttons;
+    mutable std::vector<Page::val> buttons;
+    mutable bool buttonsFound = false;
 };

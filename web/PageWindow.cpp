@@ -64,9 +64,8 @@ void TPageWindow::CloseMarkup(TMarkup& markup, const TWindowSpeech& speech) {
 }
 
 TPageWindow::TPageWindow(std::string_view name, const Design::TRect& frame, TNarrowDesk onNarrowDesk)
-    : name(name), root(Page::ById(name)), titleBar(root.call<val>("querySelector", val(".titlebar"))),
-      width(frame.Width), onNarrowDesk(onNarrowDesk), place(PlaceOnDesk(frame)),
-      visible(!root["hidden"].as<bool>()) {}
+    : name(name), root(Page::ById(name)), width(frame.Width), onNarrowDesk(onNarrowDesk),
+      place(PlaceOnDesk(frame)), visible(!root["hidden"].as<bool>()) {}
 
 void TPageWindow::Show() {
     if (!visible) {
@@ -98,7 +97,7 @@ bool TPageWindow::Contains(const val& node) const {
 void TPageWindow::StartDrag(Design::TPoint pointerAt, int pointer) {
     dragStart = pointerAt;
     placeAtDragStart = place;
-    titleBar.call<void>("setPointerCapture", pointer);
+    root.call<val>("querySelector", val(".titlebar")).call<void>("setPointerCapture", pointer);
 }
 
 void TPageWindow::Drag(Design::TPoint pointerAt) {
@@ -110,14 +109,19 @@ void TPageWindow::Drag(Design::TPoint pointerAt) {
 }
 
 // The scale leaves the window's corner where it is, and what it takes of the page with the window.
+// Only what changes is written: at the start, on a desk as wide as the design, nothing is.
 void TPageWindow::FitTo(double deskWidth) {
     if (onNarrowDesk == TNarrowDesk::Reflows)
         return;
-    deskWidth /= Page::DesignPixel();
-    const double scale = std::min(1.0, deskWidth / width);
-    const int room = int(std::floor(deskWidth - width * scale));
-    place.X = std::clamp(place.X, 0, std::max(0, room));
-    Page::Style(root, "left", Length(place.X));
+    const double fitted = std::min(1.0, deskWidth / width);
+    const int room = int(std::floor(deskWidth - width * fitted));
+    if (const int x = std::clamp(place.X, 0, std::max(0, room)); x != place.X) {
+        place.X = x;
+        Page::Style(root, "left", Length(place.X));
+    }
+    if (fitted == scale)
+        return;
+    scale = fitted;
     Page::Style(root, "transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : "");
     // The focus marks keep their width on screen however far the window is drawn smaller.
     root["style"].call<void>("setProperty", val("--window-scale"), val(std::to_string(scale)));

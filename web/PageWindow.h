@@ -52,7 +52,7 @@ public:
     // Dragged by the pointer with this id, from where it was pressed; the viewport's CSS pixels.
     void StartDrag(Design::TPoint pointerAt, int pointer);
     void Drag(Design::TPoint pointerAt);
-    // Within a desk this wide in CSS pixels: moved in from its right edge, drawn smaller if wider.
+    // Within a desk this wide in design pixels: moved in from its right edge, drawn smaller if wider.
     void FitTo(double deskWidth);
     // Moved up or down the least that puts it between these lines of the desk, in design pixels, or
     // with its top on the upper one if it is taller. One that reflows stays in the page's flow.
@@ -61,10 +61,10 @@ public:
 private:
     std::string name;
     Page::val root;
-    Page::val titleBar;
     int width;
     TNarrowDesk onNarrowDesk;
     Design::TPoint place;
+    double scale = 1; // as drawn: the markup draws every window at the design's size
     bool visible = false;
     int stackLevel = 0;
     Design::TPoint dragStart{};

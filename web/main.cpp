@@ -6,7 +6,6 @@
 
 #include <emscripten/bind.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,21 +37,8 @@ void SetExercise(int whole1, int num1, int den1, int whole2, int num2, int den2)
     Application().Presenter().SetExercise({whole1, num1, den1, whole2, num2, den2});
 }
 
-TPageModel Model() {
+Page::val Model() {
     return Application().Form1().Model();
-}
-
-// The model's elements as an object with a field for each element, named as the element is.
-void RegisterModelElements() {
-    using TGet = std::function<TModelElement(const TModelElements&)>;
-    using TSet = std::function<void(TModelElements&, TModelElement)>;
-    emscripten::value_object<TModelElements> elements("ModelElements");
-    for (const TElementInfo& info : Elements()) {
-        const auto index = static_cast<std::size_t>(info.Element);
-        elements.field(
-            std::string(info.Name).c_str(), TGet([index](const TModelElements& all) { return all[index]; }),
-            TSet([index](TModelElements& all, TModelElement element) { all[index] = std::move(element); }));
-    }
 }
 
 } // namespace
@@ -89,14 +75,6 @@ EMSCRIPTEN_BINDINGS(trainer) {
     value_object<TEventAnswer>("EventAnswer").field("prevent", &TEventAnswer::Prevent);
     value_object<TPointerAnswer>("PointerAnswer").field("drags", &TPointerAnswer::Drags);
     value_object<TBoxAnswer>("BoxAnswer").field("text", &TBoxAnswer::Text);
-    value_object<TModelElement>("ModelElement")
-        .field("text", &TModelElement::Text)
-        .field("visible", &TModelElement::Visible);
-    RegisterModelElements();
-    value_object<TPageModel>("Model")
-        .field("elements", &TPageModel::Elements)
-        .field("focused", &TPageModel::Focused);
-
     function("Start", &Start);
     function("UseLms", &UseLms);
     // clang-format off

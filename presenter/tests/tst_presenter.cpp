@@ -32,6 +32,7 @@ private slots:
     void init();
 
     void startShowsTheExercise();
+    void startWritesOnlyTheExercise();
     void focusCases_data();
     void focusCases();
     void onlyWhatChangedIsWritten();
@@ -83,6 +84,16 @@ void TestPresenter::startShowsTheExercise() {
     QCOMPARE(view->Control(Label1).Text, "2");
     QCOMPARE(view->FocusedControl(), std::optional(Edit1));
     QVERIFY(view->Requests().empty());
+}
+
+// The view starts as a front end's markup does, in the element table's start state: the first
+// presentation writes the drawn exercise's six numbers and nothing else; Edit1 has the focus.
+void TestPresenter::startWritesOnlyTheExercise() {
+    QStringList writes = List(view->TakeWrites());
+    writes.sort();
+    QCOMPARE(writes, QStringList({"Label1 = 2", "Label2 = 1", "Label3 = 3", "Label5 = 4", "Label6 = 1",
+                                  "Label7 = 1"}));
+    QCOMPARE(view->FocusedControl(), std::optional(Edit1));
 }
 
 void TestPresenter::focusCases_data() {
