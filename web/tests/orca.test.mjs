@@ -1,132 +1,47 @@
 // What Orca says of the page in Chromium, as a pupil who listens meets it: the exercise read line by
 // line, a box focused, a step passed, the message and error boxes, a help window and the
-// congratulation. Orca runs with no speech server, so that speech-dispatcher is never started (its
-// autospawn can hang Orca's start); Orca's debug log records every utterance all the same. Chromium
-// draws on a real display, where its bridge to AT-SPI lives, and Orca hears keys pressed there
-// (xdotool), not those sent through the browser's driver. Run it through CTest, which gives it an X
-// display and a session bus of its own.
+// congratulation. Chromium draws on a real display, where its bridge to AT-SPI lives, and Orca hears
+// keys pressed there (xdotool), not those sent through the browser's driver. Run it through CTest,
+// which gives it an X display and tools/orca/under-orca.sh's world.
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, openSync, readSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import { missing, press, startOrca } from '../../tools/orca/orca.mjs';
 import { fractionalSum, pageUrl, passStep, setExercise, typeInto } from './trainer-page.mjs';
 
-const missing = ['/usr/bin/orca', '/usr/bin/xdotool', '/usr/libexec/at-spi-bus-launcher'].filter((file) => !existsSync(file));
-
-let folder, bus, orca, browser, page, log;
-
-// Orca's words since the last call, read from its debug log as it writes it.
-class Speech {
-  constructor(file) {
-    this.file = file;
-    this.offset = 0;
-    this.pending = '';
-  }
-
-  take() {
-    if (!existsSync(this.file))
-      return [];
-    const descriptor = openSync(this.file, 'r');
-    const buffer = Buffer.alloc(1 << 20);
-    let read;
-    while ((read = readSync(descriptor, buffer, 0, buffer.length, this.offset)) > 0) {
-      this.offset += read;
-      this.pending += buffer.subarray(0, read).toString('utf8');
-    }
-    const lines = this.pending.split('\n');
-    this.pending = lines.pop();
-    return lines.map((line) => /SPEECH OUTPUT: '(.*)'/.exec(line)?.[1]).filter((words) => words !== undefined)
-      .map((words) => words.replace(/'?\s*\{'established.*$/, '').replace(/'\[.*$/, ''));
-  }
-}
-
-// Waits until Orca has said something that matches each pattern, in order, within `seconds`; answers
-// all it said meanwhile.
-async function hears(patterns, seconds = 15) {
-  const heard = [];
-  let next = 0;
-  const deadline = Date.now() + seconds * 1000;
-  while (next < patterns.length) {
-    for (const words of log.take()) {
-      heard.push(words);
-      if (next < patterns.length && patterns[next].test(words))
-        ++next;
-    }
-    if (next < patterns.length && Date.now() > deadline)
-      assert.fail(`Orca did not say ${patterns[next]}; it said: ${JSON.stringify(heard)}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  return heard;
-}
-
-// What Orca says in a quiet second after an action, so that the next waits start afresh.
-async function settle() {
-  await new Promise((resolve) => setTimeout(resolve, 1000));
-  return log.take();
-}
-
-// AT-SPI's bus answers on the session bus once it is up; Orca started before then may never hear it.
-async function busUp() {
-  for (let attempt = 0; attempt < 100; ++attempt) {
-    try {
-      execFileSync('gdbus', ['call', '--session', '--dest', 'org.a11y.Bus', '--object-path', '/org/a11y/bus',
-                             '--method', 'org.a11y.Bus.GetAddress'], { stdio: 'ignore', timeout: 2000 });
-      return;
-    } catch {
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-  }
-  assert.fail('AT-SPI\'s bus did not come up');
-}
-
-const press = (...keys) => execFileSync('xdotool', ['key', '--delay', '150', ...keys]);
+let orca, browser, page;
+const hears = (...args) => orca.hears(...args);
+const settle = () => orca.settle();
 
 before(async () => {
   if (missing.length)
     return;
-  folder = mkdtempSync(join(tmpdir(), 'trainer-orca-'));
-  bus = spawn('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], { stdio: 'ignore' });
-  await busUp();
-  // Orca's own settings: a speech server it has not, and no other to fall back on.
-  const settings = { speechServerFactory: 'none', speechFactoryModules: [], enableSpeech: true };
-  writeFileSync(join(folder, 'user-settings.conf'), JSON.stringify({
-    general: settings, profiles: { default: { profile: ['Default', 'default'], ...settings } }, keybindings: {}, pronunciations: {},
-  }));
-  // Orca writes its log in blocks, and would keep its last words to itself for as long as it is quiet.
-  writeFileSync(join(folder, 'orca-customizations.py'),
-                'import orca.debug\nif orca.debug.debugFile:\n    orca.debug.debugFile.reconfigure(line_buffering=True)\n');
-  const debugFile = join(folder, 'orca.log');
-  log = new Speech(debugFile);
-  orca = spawn('/usr/bin/orca', ['-u', folder, `--debug-file=${debugFile}`], { stdio: 'ignore' });
-  await hears([/^Screen reader on\.$/], 30);
   browser = await chromium.launch({
     executablePath: '/usr/bin/chromium', headless: false,
     args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--force-renderer-accessibility', '--disable-gpu',
            '--no-first-run', '--start-maximized', '--disable-background-networking', '--disable-component-update',
-           // A pupil's browser speaks the page's language, and offers no translation of it.
-           '--disable-sync', '--lang=uk'],
+           // A pupil's browser speaks the page's language, and offers no translation of it: the offer
+           // would come as an alert of its own, at a moment of its own.
+           '--disable-sync', '--lang=uk', '--disable-features=Translate'],
   });
   page = await (await browser.newContext({ viewport: null })).newPage();
+  await page.goto(pageUrl);
+  await page.waitForSelector('body[data-started]');
+  await setExercise(page, fractionalSum);
+  await page.bringToFront(); // Orca presents the focus of the window in front
+  // Orca starts on the page as loaded: Orca 43 may take the load's last busy state change before the
+  // one before it, and then holds the page for one still loading, where it has no browse mode.
+  orca = await startOrca();
 });
 
 after(async () => {
   await browser?.close();
-  orca?.kill('SIGKILL'); // Orca answers SIGTERM by waiting on its own main loop
-  bus?.kill();
-  if (folder)
-    rmSync(folder, { recursive: true, force: true });
+  orca?.stop();
 });
 
 test('Orca reads the exercise, the boxes, the help window and the congratulation', async (t) => {
   if (missing.length)
     return t.skip(`not installed: ${missing.join(', ')}`);
-  await page.goto(pageUrl);
-  await page.waitForSelector('body[data-started]');
-  await setExercise(page, fractionalSum);
-  await page.bringToFront(); // Orca presents the focus of the window in front
   await t.test('the page opens on its first box', async () => {
     await hears([/^main content$/, /^region Тренажер "Кварзин"$/, /^Чисельник першого неправильного дробу entry\.$/], 30);
     await settle();
