@@ -12,9 +12,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import { busLauncher, startAccessibilityBus } from './atspi-bus.mjs';
 import { fractionalSum, pageUrl, passStep, setExercise, typeInto } from './trainer-page.mjs';
 
-const missing = ['/usr/bin/orca', '/usr/bin/xdotool', '/usr/libexec/at-spi-bus-launcher'].filter((file) => !existsSync(file));
+const missing = ['/usr/bin/orca', '/usr/bin/xdotool', busLauncher].filter((file) => !existsSync(file));
 
 let folder, bus, orca, browser, page, log;
 
@@ -68,28 +69,14 @@ async function settle() {
   return log.take();
 }
 
-// AT-SPI's bus answers on the session bus once it is up; Orca started before then may never hear it.
-async function busUp() {
-  for (let attempt = 0; attempt < 100; ++attempt) {
-    try {
-      execFileSync('gdbus', ['call', '--session', '--dest', 'org.a11y.Bus', '--object-path', '/org/a11y/bus',
-                             '--method', 'org.a11y.Bus.GetAddress'], { stdio: 'ignore', timeout: 2000 });
-      return;
-    } catch {
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-  }
-  assert.fail('AT-SPI\'s bus did not come up');
-}
-
 const press = (...keys) => execFileSync('xdotool', ['key', '--delay', '150', ...keys]);
 
 before(async () => {
   if (missing.length)
     return;
   folder = mkdtempSync(join(tmpdir(), 'trainer-orca-'));
-  bus = spawn('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], { stdio: 'ignore' });
-  await busUp();
+  // Orca started before the bus is up may never hear it.
+  bus = await startAccessibilityBus();
   // Orca's own settings: a speech server it has not, and no other to fall back on.
   const settings = { speechServerFactory: 'none', speechFactoryModules: [], enableSpeech: true };
   writeFileSync(join(folder, 'user-settings.conf'), JSON.stringify({
