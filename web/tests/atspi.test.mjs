@@ -34,15 +34,22 @@ class FocusReader {
     this.lines = createInterface({ input: this.process.stdout })[Symbol.asyncIterator]();
   }
 
+  async line() {
+    const { value, done } = await this.lines.next();
+    if (done)
+      assert.fail('the reader of AT-SPI\'s bus has ended');
+    return value;
+  }
+
   async ready() {
-    assert.equal((await this.lines.next()).value, 'ready');
+    assert.equal(await this.line(), 'ready');
   }
 
   // The focused object and the window at or around it, in the table's words; null while nothing has
   // had the focus.
   async focus() {
     this.process.stdin.write('\n');
-    const objects = JSON.parse((await this.lines.next()).value);
+    const objects = JSON.parse(await this.line());
     if (!Array.isArray(objects))
       return objects;
     const [focused, window] = [objects[0], objects.find((object) => windowRoles.includes(roleWord(object)))];
