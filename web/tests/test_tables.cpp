@@ -1,8 +1,11 @@
 // Prints the tables the page's tests share with the core's and the presenter's tests, as JSON: the
-// worked examples and the focus cases.
+// worked examples, the focus cases, and the texts a screen reader is to say of the windows.
 //   node test_tables.js
 
+#include "Design.h"
+#include "Failure.h"
 #include "FocusCases.h"
+#include "Trainer.h"
 #include "WorkedExamples.h"
 
 #include <cstdio>
@@ -76,6 +79,42 @@ template <typename TRows, typename TWrite> std::string List(const TRows& rows, T
     return json + "]";
 }
 
+std::string Texts(const auto& texts) {
+    return List(texts, [](std::string_view text) { return Quoted(text); });
+}
+
+// Each secondary window's caption, the parts of its accessible description in order, whether it is a
+// dialog, and its buttons' texts by their names.
+std::string WindowSpeech(Design::TSecondary which) {
+    const Design::TWindowDesign& design = Design::WindowDesign(which);
+    std::vector<std::string_view> parts;
+    for (const Design::TDescriptionPart& part : Design::DescriptionParts(design))
+        parts.push_back(part.Text);
+    std::string buttons = "{";
+    for (const Design::TButtonRow& button : design.Buttons)
+        buttons += (buttons.size() > 1 ? "," : "") + Quoted(button.Name) + ":" + Quoted(button.Text);
+    return Quoted(design.Name) + ":{\"caption\":" + Quoted(design.Caption) +
+           ",\"descriptionParts\":" + Texts(parts) + ",\"dialog\":" + (design.Dialog ? "true" : "false") +
+           ",\"buttons\":" + buttons + "}}";
+}
+
+// What assistive technology is told: the trainer window's caption, its controls' accessible texts by
+// their names, the secondary windows', and the texts of the message box and of the error box of a
+// box that holds "x".
+std::string Speech() {
+    std::string accessible = "{";
+    for (const Design::TControlPlace& place : Design::Form1Layout())
+        if (!place.Accessible.empty())
+            accessible += (accessible.size() > 1 ? "," : "") + Quoted(Info(place.Element).Name) + ":" +
+                          Quoted(place.Accessible);
+    std::string windows = "{";
+    for (Design::TSecondary which : Design::SecondaryWindows)
+        windows += (windows.size() > 1 ? "," : "") + WindowSpeech(which);
+    return "{\"form1Caption\":" + Quoted(Design::Form1Caption) + ",\"accessible\":" + accessible +
+           "},\"windows\":" + windows + "},\"missingEntryText\":" + Quoted(MissingEntryText) +
+           ",\"notAnIntegerBoxText\":" + Quoted(ErrorBoxText(NotAnIntegerText("x"))) + "}";
+}
+
 } // namespace
 
 int main() {
@@ -83,7 +122,9 @@ int main() {
         const std::string examples =
             List(WorkedExamples, [](const TWorkedExample* example) { return Example(*example); });
         const std::string focusCases = List(FocusCases(), FocusCase);
-        std::puts(("{\"workedExamples\":" + examples + ",\"focusCases\":" + focusCases + "}").c_str());
+        std::puts(("{\"workedExamples\":" + examples + ",\"focusCases\":" + focusCases +
+                   ",\"speech\":" + Speech() + "}")
+                      .c_str());
         return 0;
     } catch (const std::exception& failure) {
         std::fputs(failure.what(), stderr);

@@ -8,12 +8,13 @@ import { createServer } from 'node:http';
 
 export const pageUrl = 'file://' + process.env.TRAINER_PAGE;
 
-// The same worked examples and focus cases the core's and the presenter's tests use; without them
-// the tests would pass with no case at all.
+// The same worked examples and focus cases the core's and the presenter's tests use, and the
+// design's texts for assistive technology (speech); without them the tests would pass with no case
+// at all.
 if (!process.env.TRAINER_TEST_TABLES)
   throw new Error('TRAINER_TEST_TABLES names no file: run the tests through CTest');
 const tables = JSON.parse(execFileSync(process.execPath, [process.env.TRAINER_TEST_TABLES]));
-export const { workedExamples, focusCases } = tables;
+export const { workedExamples, focusCases, speech } = tables;
 export const [fractionalSum, reducibleSum, wholeSum] = workedExamples;
 
 export { engine, launch } from './browser.mjs';

@@ -1,0 +1,135 @@
+// What WebKitGTK tells assistive technology of the page, read from AT-SPI's bus as a screen reader
+// reads it: in each state of spoken.mjs, the focused object and the window or dialog around it, each
+// with its role, name and description. WebKitGTK speaks AT-SPI itself and finds the bus through the
+// session bus (or AT_SPI_BUS_ADDRESS) as the browser starts; it needs no variable to turn it on, and
+// NO_AT_BRIDGE would turn it off. Run it through CTest, which gives it an X display and a session
+// bus of its own.
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { createInterface } from 'node:readline';
+import { after, before, test } from 'node:test';
+import { busLauncher, startAccessibilityBus } from './atspi-bus.mjs';
+import { pageTitle, spokenStatesIn } from './spoken.mjs';
+import { closeTrainer, fractionalSum, launch, openTrainer, passStep, paste, setExercise, typeInto } from './trainer-page.mjs';
+
+const python = '/usr/bin/python3';
+const pyatspiMissing = spawnSync(python, ['-c', 'import pyatspi'], { stdio: 'ignore' }).status !== 0;
+const missing = [...(existsSync(busLauncher) ? [] : [busLauncher]), ...(pyatspiMissing ? ['python3-pyatspi'] : [])];
+
+// AT-SPI's roles as the table's words: a landmark and an alert by the ARIA role they stand for.
+function roleWord({ role, ariaRole }) {
+  if (role === 'landmark' && ariaRole === 'region')
+    return 'region';
+  if (role === 'alert' && ariaRole === 'alertdialog')
+    return 'alert dialog';
+  return role;
+}
+const windowRoles = ['region', 'alert dialog', 'dialog'];
+
+// The reader of the bus (atspi-focus.py): asked, it gives the focused object and its ancestors.
+class FocusReader {
+  constructor() {
+    this.process = spawn(python, [new URL('atspi-focus.py', import.meta.url).pathname], { stdio: ['pipe', 'pipe', 'inherit'] });
+    this.lines = createInterface({ input: this.process.stdout })[Symbol.asyncIterator]();
+  }
+
+  async line() {
+    const { value, done } = await this.lines.next();
+    if (done)
+      assert.fail('the reader of AT-SPI\'s bus has ended');
+    return value;
+  }
+
+  async ready() {
+    assert.equal(await this.line(), 'ready');
+  }
+
+  // The focused object and the window at or around it, in the table's words; null while nothing has
+  // had the focus.
+  async focus() {
+    this.process.stdin.write('\n');
+    const objects = JSON.parse(await this.line());
+    if (!Array.isArray(objects))
+      return objects;
+    const [focused, window] = [objects[0], objects.find((object) => windowRoles.includes(roleWord(object)))];
+    const told = (object) => object && { role: roleWord(object), name: object.name, description: object.description };
+    return { focused: told(focused), window: told(window) ?? null };
+  }
+
+  // Waits until the bus says what is expected, and fails with what it said last.
+  async waitFor(expected, seconds = 10) {
+    const deadline = Date.now() + seconds * 1000;
+    let found;
+    while (Date.now() < deadline) {
+      found = await this.focus();
+      if (JSON.stringify(found) === JSON.stringify(expected))
+        return;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.deepEqual(found, expected);
+  }
+
+  end() {
+    this.process.stdin.end();
+  }
+}
+
+let bus, reader, browser;
+before(async () => {
+  if (missing.length)
+    return;
+  bus = await startAccessibilityBus();
+  reader = new FocusReader();
+  await reader.ready();
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  reader?.end();
+  bus?.kill();
+});
+
+// The pupil's way to each state, from the one before it, in the exercise 2 1/3 + 1 1/4.
+const [step1, step2] = fractionalSum.steps;
+const reach = {
+  opened: (page) => setExercise(page, fractionalSum),
+  tab: (page) => page.keyboard.press('Tab'),
+  message: (page) => page.click('#Button1'),
+  error: async (page) => {
+    await page.keyboard.press('Enter');
+    for (const [box, text] of Object.entries(step1.entries))
+      await typeInto(page, box, text);
+    await paste(page, 'Edit1', 'x');
+    await page.click('#Button1');
+  },
+  form2: async (page) => {
+    await page.keyboard.press('Enter');
+    await passStep(page, { ...step1, entries: { ...step1.entries, Edit1: '14', Edit2: '6' } });
+  },
+  passed: async (page) => {
+    await page.click('#Form2 .close');
+    await passStep(page, step1);
+  },
+  form3: (page) => passStep(page, { ...step2, entries: { ...step2.entries, Edit5: '24' } }),
+  form4: async (page) => {
+    await page.click('#Form3 .close');
+    for (const step of fractionalSum.steps.slice(1))
+      await passStep(page, step);
+  },
+};
+
+test('WebKitGTK tells AT-SPI what each state is to say', async (t) => {
+  if (missing.length)
+    return t.skip(`not installed: ${missing.join(', ')}`);
+  const page = await openTrainer(browser, { viewport: { width: 1280, height: 800 } });
+  assert.equal(await page.title(), pageTitle);
+  for (const { state, what, focused, window } of spokenStatesIn('webkit')) {
+    await t.test(what, async () => {
+      await reach[state](page);
+      await reader.waitFor({ focused, window });
+    });
+  }
+  await closeTrainer(page);
+});
