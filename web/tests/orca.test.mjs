@@ -1,32 +1,47 @@
-// What Orca says of the page in Chromium, as a pupil who listens meets it: the exercise read line by
-// line, a box focused, a step passed, the message and error boxes, a help window and the
-// congratulation. Chromium draws on a real display, where its bridge to AT-SPI lives, and Orca hears
-// keys pressed there (xdotool), not those sent through the browser's driver. Run it through CTest,
-// which gives it an X display and tools/orca/under-orca.sh's world.
+// What Orca says of the page, as a pupil who listens meets it, in Chromium or Firefox (TRAINER_ENGINE):
+// the exercise read line by line, a box focused, a step passed, the message and error boxes, a help
+// window and the congratulation, each state as spoken.mjs has it, in Orca's words. The browser draws
+// on a real display, where its bridge to AT-SPI lives, and Orca hears keys pressed there (xdotool),
+// not those sent through the browser's driver. Run it through CTest, which gives it an X display and
+// tools/orca/under-orca.sh's world.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { missing, press, startOrca } from '../../tools/orca/orca.mjs';
-import { fractionalSum, pageUrl, passStep, setExercise, typeInto } from './trainer-page.mjs';
+import { missing, orcaVersion, press, startOrca } from '../../tools/orca/orca.mjs';
+import { spokenStatesIn } from './spoken.mjs';
+import { engine, fractionalSum, launch, openTrainer, setExercise, typeInto } from './trainer-page.mjs';
+
+const states = Object.fromEntries(spokenStatesIn(engine.name).map((row) => [row.state, row]));
+
+// Orca's words for the table's roles.
+const roleWords = { entry: 'entry', 'push button': 'push button', region: 'region', 'alert dialog': 'alert' };
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+const exactly = (words) => new RegExp(`^${escaped(words)}$`);
+// Orca ends a name or a description with a full stop where the text has none of its own.
+const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
+const focusOn = (control) => exactly(`${control.name} ${roleWords[control.role]}.`);
 
 let orca, browser, page;
+
+// A pupil who listens presses a step's "Далі" from the keyboard: the button focused, then Space on the
+// display.
+async function pressButton(id) {
+  await page.focus(`#${id}`);
+  press('space');
+}
+// Types a step's entries and presses its "Далі".
+async function answerStep(step) {
+  for (const [box, text] of Object.entries(step.entries))
+    await typeInto(page, box, text);
+  await pressButton(step.button);
+}
 const hears = (...args) => orca.hears(...args);
 const settle = () => orca.settle();
 
 before(async () => {
   if (missing.length)
     return;
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium', headless: false,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--force-renderer-accessibility', '--disable-gpu',
-           '--no-first-run', '--start-maximized', '--disable-background-networking', '--disable-component-update',
-           // A pupil's browser speaks the page's language, and offers no translation of it: the offer
-           // would come as an alert of its own, at a moment of its own.
-           '--disable-sync', '--lang=uk', '--disable-features=Translate'],
-  });
-  page = await (await browser.newContext({ viewport: null })).newPage();
-  await page.goto(pageUrl);
-  await page.waitForSelector('body[data-started]');
+  browser = await launch({ screenReader: true });
+  page = await openTrainer(browser);
   await setExercise(page, fractionalSum);
   await page.bringToFront(); // Orca presents the focus of the window in front
   // Orca starts on the page as loaded: Orca 43 may take the load's last busy state change before the
@@ -39,11 +54,12 @@ after(async () => {
   orca?.stop();
 });
 
-test('Orca reads the exercise, the boxes, the help window and the congratulation', async (t) => {
+test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the congratulation`, async (t) => {
   if (missing.length)
     return t.skip(`not installed: ${missing.join(', ')}`);
-  await t.test('the page opens on its first box', async () => {
-    await hears([/^main content$/, /^region Тренажер "Кварзин"$/, /^Чисельник першого неправильного дробу entry\.$/], 30);
+  const { opened } = states;
+  await t.test(opened.what, async () => {
+    await hears([/^main content$/, exactly(`${roleWords[opened.window.role]} ${opened.window.name}`), focusOn(opened.focused)], 30);
     await settle();
   });
 
@@ -51,7 +67,7 @@ test('Orca reads the exercise, the boxes, the help window and the congratulation
     press('Insert+a');
     await hears([/^Browse mode$/]);
     press('ctrl+Home');
-    await hears([/^Тренажер "Кварзин" heading level 1\.$/]);
+    await hears([exactly(`${opened.window.name} heading level 1.`)]);
     const read = [];
     for (let line = 0; line < 14; ++line) {
       press('Down');
@@ -63,60 +79,64 @@ test('Orca reads the exercise, the boxes, the help window and the congratulation
                                'Чисельник другого мішаного числа.', '1.', 'Знаменник другого мішаного числа.', '4.']);
   });
 
-  await t.test('a box focused by Tab', async () => {
+  await t.test(states.tab.what, async () => {
     press('Tab');
-    await hears([/^Чисельник першого неправильного дробу entry\.$/]);
+    await hears([focusOn(opened.focused)]);
     press('Tab');
-    await hears([/^Знаменник першого неправильного дробу entry\.$/]);
+    await hears([focusOn(states.tab.focused)]);
     await settle();
   });
 
-  await t.test('the message box: its caption, its text and its button', async () => {
-    await page.click('#Button1');
-    await hears([/^trainer\.$/, /^Не всі дані введені\.$/, /^OK push button\.$/]);
+  // A box: its caption, its text and its button; Return answers it, and the focus goes on to what
+  // `after` matches.
+  const hearBox = async ({ window, focused }, after) => {
+    await hears([exactly(sentence(window.name)), exactly(sentence(window.description)), focusOn(focused)]);
     await settle();
     press('Return');
-    await hears([/entry\.$/]);
+    await hears([after]);
     await settle();
+  };
+
+  await t.test(states.message.what, async () => {
+    await pressButton('Button1');
+    await hearBox(states.message, /entry\.$/); // the box left empty
   });
 
-  await t.test('the error box: its caption, its text and its button', async () => {
+  await t.test(states.error.what, async () => {
     for (const [box, text] of Object.entries(fractionalSum.steps[0].entries))
       await typeInto(page, box, text);
     await page.$eval('#Edit1', (input) => {
       input.value = 'x';
       input.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste', data: 'x' }));
     });
-    await page.click('#Button1');
-    await hears([/^trainer\.$/, /^'x' is not a valid integer value\.$/, /^OK push button\.$/]);
-    await settle();
-    press('Return');
-    await settle();
+    await pressButton('Button1');
+    await hearBox(states.error, /push button\.$/); // back on the "Далі" pressed
   });
 
-  await t.test('a wrong answer: the help window, its example read as mathematics', async () => {
+  await t.test(states.form2.what, async () => {
     const [step1] = fractionalSum.steps;
-    await passStep(page, { ...step1, entries: { ...step1.entries, Edit1: '14', Edit2: '6' } });
-    await hears([/^Перетворення мішаного числа у неправильний дріб region/,
-                 /^Приклад: 5 цілих 3 сьомих дорівнює дробу, у чисельнику якого 7 помножити на 5 плюс 3, а в знаменнику 7; це дорівнює 38 сьомим\.$/]);
+    const { window } = states.form2;
+    await answerStep({ ...step1, entries: { ...step1.entries, Edit1: '14', Edit2: '6' } });
+    await hears([new RegExp(`^${escaped(window.name)} ${roleWords[window.role]}`), exactly(sentence(window.description))]);
     await page.click('#Form2 .close');
     await settle();
   });
 
-  await t.test('a step passed: the next box', async () => {
-    await passStep(page, fractionalSum.steps[0]);
-    await hears([/^Спільний знаменник першого дробу entry\.$/]);
+  await t.test(states.passed.what, async () => {
+    await answerStep(fractionalSum.steps[0]);
+    await hears([focusOn(states.passed.focused)]);
     await settle();
   });
 
-  await t.test('the congratulation: an alert named by its first text, then the second, each once', async () => {
+  await t.test(`${states.form4.what}: an alert named by its first text, then the second, each once`, async () => {
+    const { window, focused } = states.form4;
     for (const step of fractionalSum.steps.slice(1))
-      await passStep(page, step);
-    const heard = await hears([/^alert Вітаю! Ви успішно справились з завданням\.$/, /^Бажаєте спробувати ще раз\?$/,
-                               /^Так push button\.$/]);
-    // The dialog as it is announced, up to its focused "Так": each text once.
-    const announced = heard.slice(heard.findLastIndex((words) => words.startsWith('alert ')));
-    assert.deepEqual(announced.filter((words) => /Вітаю|Бажаєте/.test(words)),
-                     ['alert Вітаю! Ви успішно справились з завданням.', 'Бажаєте спробувати ще раз?']);
+      await answerStep(step);
+    const alert = exactly(`${roleWords[window.role]} ${window.name}`);
+    const heard = await hears([alert, exactly(window.description), focusOn(focused)]);
+    // The dialog as it is announced, up to its focused button: each text once.
+    const from = heard.findLastIndex((words) => alert.test(words));
+    const announced = heard.slice(from, heard.findIndex((words, at) => at > from && focusOn(focused).test(words)));
+    assert.deepEqual(announced, [`${roleWords[window.role]} ${window.name}`, window.description]);
   });
 });

@@ -34,18 +34,27 @@ function watched(tab, end) {
   return tab;
 }
 
-export async function launch() {
+// What a screen reader's user has of the browser: a window on the display, whose accessibility reaches
+// AT-SPI, in the page's language, with no offer to translate the page (an alert of its own, at a
+// moment of its own).
+const screenReaderArgs = ['--force-renderer-accessibility', '--start-maximized', '--lang=uk', '--disable-features=Translate'];
+
+// `screenReader`: the browser as a screen reader's user has it, on the display.
+export async function launch({ screenReader = false } = {}) {
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
+    headless: !screenReader,
     ignoreDefaultArgs: ['--hide-scrollbars'],
     args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
+           '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
+           ...(screenReader ? screenReaderArgs : [])],
   });
+  const viewport = screenReader ? null : { width: 1280, height: 720 };
   return {
     // A tab in a fresh profile; `options` are Playwright's browser context's (viewport, touch, the
     // clipboard's permissions).
     async newTab(options = {}) {
-      const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, ...options });
+      const context = await browser.newContext({ viewport, ...options });
       const tab = watched(await context.newPage(), () => context.close());
       // The browser's text size, as its settings set it: the size of text whose size the page leaves
       // to the browser, and of the page's rem.

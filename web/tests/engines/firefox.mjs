@@ -43,6 +43,7 @@ class Tab {
   screenshot(options) { return this.page.screenshot(options); }
   setViewportSize(size) { return this.page.setViewport(size); }
   tap(selector) { return this.page.tap(selector); }
+  bringToFront() { return this.page.bringToFront(); }
 
   async click(selector, { position } = {}) {
     if (!position)
@@ -76,15 +77,25 @@ class Tab {
   }
 }
 
-export async function launch() {
-  const browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true });
+// `screenReader`: the browser as a screen reader's user has it, on the display, its accessibility on
+// from the start (Firefox otherwise turns it on only once a screen reader has asked for it) and in
+// the page's language.
+export async function launch({ screenReader = false } = {}) {
+  const browser = await puppeteer.launch({
+    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !screenReader,
+    ...(screenReader && {
+      env: { ...process.env, GNOME_ACCESSIBILITY: '1' }, defaultViewport: null, args: ['--width=1280', '--height=800'],
+      extraPrefsFirefox: { 'intl.locale.requested': 'uk', 'intl.accept_languages': 'uk', 'browser.translations.enable': false },
+    }),
+  });
   return {
     // A phone's options (isMobile, hasTouch, deviceScaleFactor) go with the viewport: taps then come
     // as touch pointers, though the page sees no touch screen (no coarse pointer, no touch points).
     async newTab({ viewport = { width: 1280, height: 720 }, ...phone } = {}) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport({ ...viewport, ...phone });
+      if (!screenReader)
+        await page.setViewport({ ...viewport, ...phone });
       return new Tab(context, page);
     },
     close: () => browser.close(),
