@@ -16,7 +16,7 @@ packages=(
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev librsvg2-bin
     xvfb xdotool openbox wmctrl x11-utils weston xwayland qt6-wayland qt6ct qt6-gtk-platformtheme
-    at-spi2-core python3-pyatspi dbus orca
+    at-spi2-core python3-pyatspi dbus orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd
     lintian man-db file shellcheck
     emscripten node-acorn chromium firefox-esr webkit2gtk-driver default-jre-headless
 )

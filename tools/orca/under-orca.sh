@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a screen-reader test in a world of its own: a session bus made for the run with AT-SPI's bus on
-# it, and a speech server started here (speech-dispatcher with one output module that writes each
+# Runs a screen-reader test in a world of its own: an accessibility bus of its own
+# (under-atspi-bus.sh), and a speech server started here (speech-dispatcher with one output module that writes each
 # utterance to a file, no sound, no autospawn), so that Orca never waits on a speech server spawned
 # behind its back. Orca starts only once per user (a second one quits), so one run holds a lock while
 # it lasts and another waits for it. Needs a display; the test starts Orca itself (orca.mjs).
@@ -13,13 +13,12 @@ if [ -z "${TRAINER_ORCA_WORLD:-}" ]; then
     exec 9>>"$lock"
     flock -w 1200 9 || { echo "under-orca: another screen-reader test held $lock for 20 minutes" >&2; exit 1; }
     # The lock stays with the descriptor, which every process of the run inherits.
-    TRAINER_ORCA_WORLD=1 exec dbus-run-session -- "$0" "$@"
+    TRAINER_ORCA_WORLD=1 exec "$(dirname "$0")/../under-atspi-bus.sh" "$0" "$@"
 fi
 
 world=$(mktemp -d)
-launcher=
 speech=
-trap 'kill $speech $launcher 2>/dev/null; wait 2>/dev/null; rm -rf "$world"' EXIT
+trap 'kill $speech 2>/dev/null; wait 2>/dev/null; rm -rf "$world"' EXIT
 
 give_up() {
     echo "under-orca: $1" >&2
@@ -37,15 +36,6 @@ wait_for() { # seconds, what, condition...
         sleep 0.05
     done
 }
-
-a11y_bus_answers() {
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$world/at-spi.log" 2>&1 &
-launcher=$!
-wait_for 60 "AT-SPI's bus did not come up in 60 s" a11y_bus_answers
 
 # Speech Dispatcher reads its configuration from XDG_CONFIG_HOME, the one started here and any that a
 # client would spawn; this one refuses to be spawned.

@@ -2,19 +2,19 @@
 // reads it: in each state of spoken.mjs, the focused object and the window or dialog around it, each
 // with its role, name and description. WebKitGTK speaks AT-SPI itself and finds the bus through the
 // session bus (or AT_SPI_BUS_ADDRESS) as the browser starts; it needs no variable to turn it on, and
-// NO_AT_BRIDGE would turn it off. Run it through CTest, which gives it an X display and a session
-// bus of its own.
+// NO_AT_BRIDGE would turn it off. Run it through CTest, which gives it an X display and an
+// accessibility bus of its own (tools/under-atspi-bus.sh).
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { after, before, test } from 'node:test';
-import { busLauncher, startAccessibilityBus } from './atspi-bus.mjs';
 import { pageTitle, spokenStatesIn } from './spoken.mjs';
 import { closeTrainer, fractionalSum, launch, openTrainer, passStep, paste, setExercise, typeInto } from './trainer-page.mjs';
 
 const python = '/usr/bin/python3';
 const pyatspiMissing = spawnSync(python, ['-c', 'import pyatspi'], { stdio: 'ignore' }).status !== 0;
+const busLauncher = '/usr/libexec/at-spi-bus-launcher';
 const missing = [...(existsSync(busLauncher) ? [] : [busLauncher]), ...(pyatspiMissing ? ['python3-pyatspi'] : [])];
 
 // AT-SPI's roles as the table's words: a landmark and an alert by the ARIA role they stand for.
@@ -75,11 +75,10 @@ class FocusReader {
   }
 }
 
-let bus, reader, browser;
+let reader, browser;
 before(async () => {
   if (missing.length)
     return;
-  bus = await startAccessibilityBus();
   reader = new FocusReader();
   await reader.ready();
   browser = await launch();
@@ -88,7 +87,6 @@ before(async () => {
 after(async () => {
   await browser?.close();
   reader?.end();
-  bus?.kill();
 });
 
 // The pupil's way to each state, from the one before it, in the exercise 2 1/3 + 1 1/4.

@@ -4,14 +4,12 @@
 #   under-atspi.sh program checker
 set -uo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 program checker" >&2; exit 2; }
-if [ -z "${TRAINER_ON_OWN_BUS:-}" ]; then
-    TRAINER_ON_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
+if [ -z "${TRAINER_ATSPI_RUN:-}" ]; then
+    TRAINER_ATSPI_RUN=1 exec "$(dirname "$0")/../../tools/under-atspi-bus.sh" "$0" "$@"
 fi
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-launcher=$!
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 60 >/dev/null 2>&1 &
 program=$!
 "$2"
 status=$?
-kill $program $launcher 2>/dev/null
+kill $program 2>/dev/null
 exit $status
