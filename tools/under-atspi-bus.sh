@@ -21,7 +21,7 @@ bus=$!
 trap 'kill $bus 2>/dev/null; wait 2>/dev/null; rm -f "$log"' EXIT
 
 deadline=$((SECONDS + 60))
-until gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress \
+until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1; do
     if [ $SECONDS -ge $deadline ] || ! kill -0 $bus 2>/dev/null; then
         echo "under-atspi-bus: AT-SPI's bus did not come up" >&2

@@ -142,6 +142,10 @@ void TPageApplication::PointerUp() {
     Caught([&] { desk->PointerUp(); });
 }
 
+void TPageApplication::FocusLost() {
+    Caught([&] { boxes->FocusLost(); });
+}
+
 void TPageApplication::BoxClosed() {
     Caught([&] {
         if (!boxes->IsOpen())

@@ -44,6 +44,7 @@ public:
     void Click(const TPageTarget& target);
     void FocusIn(const TPageTarget& target);
     void BoxClosed(); // the message or error box closed
+    void FocusLost(); // the focus went to nothing (the document)
     void Resized();
     void PageHidden();
     TTrainerPresenter& Presenter() { return *presenter; }

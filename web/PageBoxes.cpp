@@ -55,6 +55,15 @@ void TPageBoxes::ShowError(const std::string& text) {
     Open(error, text);
 }
 
+// A screen reader that reads the box in its own browse mode may move its reading point onto the box's
+// caption, and the browser then takes the focus off "OK" to the document: Return would answer
+// nothing. Orca 48 does so in Chromium as the box reaches the top layer.
+void TPageBoxes::FocusLost() {
+    for (const val& box : {message, error})
+        if (box["open"].as<bool>())
+            box.call<val>("querySelector", val(".ok")).call<void>("focus");
+}
+
 bool TPageBoxes::IsOpen() const {
     return message["open"].as<bool>() || error["open"].as<bool>();
 }

@@ -22,6 +22,9 @@ public:
     void CloseAll();
     // "OK" was clicked: the box it belongs to closes. Answers whether it was one.
     bool Click(const TPageTarget& target);
+    // The focus went to nothing: an open box takes it back on its "OK", which it keeps while it is
+    // open, as a desktop's message box does.
+    void FocusLost();
 
 private:
     static void Open(const Page::val& box, const std::string& text);

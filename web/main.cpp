@@ -91,6 +91,7 @@ EMSCRIPTEN_BINDINGS(trainer) {
     function("Click", optional_override([](const TPageTarget& target) { Application().Click(target); }));
     function("FocusIn", optional_override([](const TPageTarget& target) { Application().FocusIn(target); }));
     function("BoxClosed", optional_override([] { Application().BoxClosed(); }));
+    function("FocusLost", optional_override([] { Application().FocusLost(); }));
     function("Resized", optional_override([] { Application().Resized(); }));
     function("PageHidden", optional_override([] { Application().PageHidden(); }));
     // clang-format on

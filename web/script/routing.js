@@ -173,6 +173,10 @@ routeAll("click", function (presenter, event) {
 routeAll("focusin", function (presenter, event) {
   presenter.FocusIn(targetOf(event.target));
 });
+routeAll("focusout", function (presenter, event) {
+  if (/** @type {FocusEvent} */ (event).relatedTarget === null)
+    presenter.FocusLost();
+});
 routeAll("close", function (presenter) {
   presenter.BoxClosed();
 });

@@ -136,6 +136,8 @@ declare interface TrainerModule {
   PointerUp(): void;
   Click(target: Target): void;
   FocusIn(target: Target): void;
+  /** The focus left an element for nothing: the document holds it. */
+  FocusLost(): void;
   /** The message or error box closed. */
   BoxClosed(): void;
   /** The viewport, or the part of it a phone's on-screen keyboard leaves, changed its size. */

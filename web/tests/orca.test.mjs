@@ -12,12 +12,28 @@ import { engine, fractionalSum, launch, openTrainer, setExercise, typeInto } fro
 
 const states = Object.fromEntries(spokenStatesIn(engine.name).map((row) => [row.state, row]));
 
-// Orca's words for the table's roles.
-const roleWords = { entry: 'entry', 'push button': 'push button', region: 'region', 'alert dialog': 'alert' };
-const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-const exactly = (words) => new RegExp(`^${escaped(words)}$`);
 // Orca ends a name or a description with a full stop where the text has none of its own.
 const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
+// Orca's words for the table's roles, and for a landmark entered and a box opened, where one version
+// words them anew.
+const orcaWords = {
+  43: {
+    roles: { entry: 'entry', 'push button': 'push button', region: 'region', 'alert dialog': 'alert' },
+    landmark: (name) => `region ${name}`,
+    heading: (name) => `${name} heading level 1.`,
+    box: (window) => [sentence(window.name), sentence(window.description)],
+  },
+  48: {
+    roles: { entry: 'entry', 'push button': 'button', region: 'landmark', 'alert dialog': 'alert' },
+    landmark: (name) => `${name} landmark`,
+    heading: (name) => `${name} heading 1`,
+    box: (window) => [`alert ${sentence(window.name)}`, window.description],
+  },
+};
+const words = orcaWords[orcaVersion] ?? orcaWords[48];
+const roleWords = words.roles;
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+const exactly = (text) => new RegExp(`^${escaped(text)}$`);
 const focusOn = (control) => exactly(`${control.name} ${roleWords[control.role]}.`);
 
 let orca, browser, page;
@@ -59,7 +75,15 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
     return t.skip(`not installed: ${missing.join(', ')}`);
   const { opened } = states;
   await t.test(opened.what, async () => {
-    await hears([/^main content$/, exactly(`${roleWords[opened.window.role]} ${opened.window.name}`), focusOn(opened.focused)], 30);
+    await hears([/^main content$/, exactly(words.landmark(opened.window.name)), focusOn(opened.focused)], 30);
+    await settle();
+  });
+
+  // Orca 48 started on a page takes the page's own script, and its browse mode, only at the next
+  // focus it hears.
+  await t.test(states.tab.what, async () => {
+    press('Tab');
+    await hears([focusOn(states.tab.focused)]);
     await settle();
   });
 
@@ -67,7 +91,7 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
     press('Insert+a');
     await hears([/^Browse mode$/]);
     press('ctrl+Home');
-    await hears([exactly(`${opened.window.name} heading level 1.`)]);
+    await hears([exactly(words.heading(opened.window.name))]);
     const read = [];
     for (let line = 0; line < 14; ++line) {
       press('Down');
@@ -79,18 +103,10 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
                                'Чисельник другого мішаного числа.', '1.', 'Знаменник другого мішаного числа.', '4.']);
   });
 
-  await t.test(states.tab.what, async () => {
-    press('Tab');
-    await hears([focusOn(opened.focused)]);
-    press('Tab');
-    await hears([focusOn(states.tab.focused)]);
-    await settle();
-  });
-
   // A box: its caption, its text and its button; Return answers it, and the focus goes on to what
   // `after` matches.
   const hearBox = async ({ window, focused }, after) => {
-    await hears([exactly(sentence(window.name)), exactly(sentence(window.description)), focusOn(focused)]);
+    await hears([...words.box(window).map(exactly), focusOn(focused)]);
     await settle();
     press('Return');
     await hears([after]);
@@ -110,7 +126,7 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
       input.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste', data: 'x' }));
     });
     await pressButton('Button1');
-    await hearBox(states.error, /push button\.$/); // back on the "Далі" pressed
+    await hearBox(states.error, new RegExp(` ${roleWords['push button']}\\.$`)); // back on the "Далі" pressed
   });
 
   await t.test(states.form2.what, async () => {

@@ -2,6 +2,9 @@
 // the tab itself: the tests were written to Playwright's page, which the other engines' adapters
 // follow. Chromium refuses to start as root inside its sandbox; nothing of its own goes out to the
 // network; its scroll bars are shown, as a pupil's are.
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { frameTab } from './frame-tab.mjs';
 
@@ -34,27 +37,47 @@ function watched(tab, end) {
   return tab;
 }
 
-// What a screen reader's user has of the browser: a window on the display, whose accessibility reaches
-// AT-SPI, in the page's language, with no offer to translate the page (an alert of its own, at a
-// moment of its own).
-const screenReaderArgs = ['--force-renderer-accessibility', '--start-maximized', '--lang=uk', '--disable-features=Translate'];
+const executablePath = '/usr/bin/chromium';
+const ignoreDefaultArgs = ['--hide-scrollbars'];
+const args = [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
+              '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'];
+
+// The browser as a screen reader's user has it: a window on the display, whose accessibility reaches
+// AT-SPI, with one tab. Its profile asks for pages in Ukrainian and offers no translation: Chromium's
+// own language stays English on Linux whatever it is told, and it would offer to translate the page
+// in an alert of its own, at a moment of its own.
+async function launchForScreenReader() {
+  const profile = mkdtempSync(join(tmpdir(), 'trainer-chromium-'));
+  mkdirSync(join(profile, 'Default'));
+  writeFileSync(join(profile, 'Default', 'Preferences'),
+                JSON.stringify({ translate: { enabled: false }, intl: { accept_languages: 'uk' } }));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath, ignoreDefaultArgs, headless: false, viewport: null,
+    // --test-type: no bar over the page warning of the sandbox that root goes without.
+    args: [...args, '--force-renderer-accessibility', '--start-maximized', '--test-type'],
+  });
+  return {
+    async newTab() {
+      const [blank] = context.pages();
+      return watched(blank ?? await context.newPage(), () => {});
+    },
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
 
 // `screenReader`: the browser as a screen reader's user has it, on the display.
 export async function launch({ screenReader = false } = {}) {
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: !screenReader,
-    ignoreDefaultArgs: ['--hide-scrollbars'],
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
-           ...(screenReader ? screenReaderArgs : [])],
-  });
-  const viewport = screenReader ? null : { width: 1280, height: 720 };
+  if (screenReader)
+    return launchForScreenReader();
+  const browser = await chromium.launch({ executablePath, ignoreDefaultArgs, args });
   return {
     // A tab in a fresh profile; `options` are Playwright's browser context's (viewport, touch, the
     // clipboard's permissions).
     async newTab(options = {}) {
-      const context = await browser.newContext({ viewport, ...options });
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, ...options });
       const tab = watched(await context.newPage(), () => context.close());
       // The browser's text size, as its settings set it: the size of text whose size the page leaves
       // to the browser, and of the page's rem.
