@@ -1,11 +1,11 @@
 // What a screen reader is to say in each state a pupil who listens meets, in the order of one
 // exercise: the control that holds the focus, and the window or dialog that holds it, each with its
 // role, its name and its description ('' where it has none). A window that takes the focus itself
-// is both. Roles are words of no platform's ('entry', 'push button', 'region', 'alert dialog'):
+// is both. Roles are words of no platform's ('entry', 'push button', 'region', 'window', 'alert dialog', 'dialog'):
 // each test that reads a platform's accessibility maps the platform's roles to them. The texts are
 // the design's and the core's (speech, from the build's tables), as a reader gives them: runs of
 // white space said as one space.
-import { speech } from './trainer-page.mjs';
+import { speech } from './tables.mjs';
 
 const said = (text) => text.replace(/\s+/g, ' ').trim();
 const control = (role, name, description = '') => ({ role, name: said(name), description: said(description) });
@@ -36,13 +36,26 @@ export const spokenStates = [
     window: control('alert dialog', congratulation, offer.join(' ')) },
 ];
 
-// Where an engine says something else than the table, and why: each entry replaces the fields it
-// names of a state's focused control or window. WebKitGTK 2.50 says what the table says.
+// Where an engine, or the desktop trainer (windows/tests/orca.test.mjs), says something else than the
+// table, and why: each entry replaces the fields it names of a state's focused control or window.
+// WebKitGTK 2.50 says what the table says.
+const ownWindow = { role: 'window' };
 const engineDifferences = {
   webkit: {},
+  // The desktop's trainer window and help windows are windows of their own, not regions of a page.
+  desktop: {
+    opened: { window: ownWindow },
+    tab: { window: ownWindow },
+    form2: { focused: ownWindow, window: ownWindow },
+    passed: { window: ownWindow },
+    form3: { focused: ownWindow, window: ownWindow },
+    // The congratulation is a dialog with no caption, described by both its texts. Orca 43 says its
+    // role, then its labels, and then, as the focus comes to "Так", the description once more.
+    form4: { window: control('dialog', '', windows.Form4.descriptionParts.join(' ')) },
+  },
 };
 
-// The table as the engine is to say it.
+// The table as the engine (or 'desktop') is to say it.
 export function spokenStatesIn(engineName) {
   const differences = engineDifferences[engineName] ?? {};
   return spokenStates.map((row) => ({

@@ -2,21 +2,13 @@
 // actions (typing key by key, pasting, clicking), the model read through the presenter's testing
 // entry points, and a watch for any page or console error, which fails the test.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { fractionalSum } from './tables.mjs';
 
 export const pageUrl = 'file://' + process.env.TRAINER_PAGE;
 
-// The same worked examples and focus cases the core's and the presenter's tests use, and the
-// design's texts for assistive technology (speech); without them the tests would pass with no case
-// at all.
-if (!process.env.TRAINER_TEST_TABLES)
-  throw new Error('TRAINER_TEST_TABLES names no file: run the tests through CTest');
-const tables = JSON.parse(execFileSync(process.execPath, [process.env.TRAINER_TEST_TABLES]));
-export const { workedExamples, focusCases, speech } = tables;
-export const [fractionalSum, reducibleSum, wholeSum] = workedExamples;
-
+export { fractionalSum, focusCases, reducibleSum, speech, wholeSum, workedExamples } from './tables.mjs';
 export { engine, launch } from './browser.mjs';
 
 // The page served by a static host of the test's own on the loopback address, at a free port, with

@@ -1,0 +1,136 @@
+// What Orca says of the desktop trainer as a pupil who listens goes through one exercise, 2 1/3 + 1 1/4,
+// by keyboard alone: the trainer window's first box, a box reached by Tab, a "Далі", the message box
+// of a missing entry answered by Return, the help windows after a wrong first and a wrong second
+// step, each closed by Alt+F4, a step passed, and the congratulation on its "Так"; each state as
+// web/tests/spoken.mjs has it for the desktop, in Orca's words. The keys are pressed on the X display
+// (xdotool), where Orca hears them. Run it through CTest, which gives it an X display and
+// tools/orca/under-orca.sh's world; the trainer is TRAINER_PROGRAM (show_trainer).
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { after, before, test } from 'node:test';
+import { missing, orcaVersion, press, startOrca } from '../../tools/orca/orca.mjs';
+import { spokenStatesIn } from '../../web/tests/spoken.mjs';
+import { fractionalSum, speech } from '../../web/tests/tables.mjs';
+
+const states = Object.fromEntries(spokenStatesIn('desktop').map((row) => [row.state, row]));
+
+// Orca's words for the table's roles on Qt: Qt gives a line edit AT-SPI's role "text", where a
+// browser gives an <input> "entry".
+const roleWords = { entry: 'text', 'push button': 'push button', window: 'frame', 'alert dialog': 'alert', dialog: 'dialog' };
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+// Runs of white space in a text are one space to a listener; Orca's log keeps them as they are.
+const exactly = (words) => new RegExp(`^${escaped(words).replace(/ +/g, '\\s+')}$`);
+// Orca ends a name or a description with a full stop where the text has none of its own.
+const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
+const said = (control) => `${control.name} ${roleWords[control.role]}.`;
+const focusOn = (control) => exactly(said(control));
+
+// The trainer window's controls as Orca names them when they take the focus, by their elements.
+const controlOf = (element) => ({ role: element.startsWith('Edit') ? 'entry' : 'push button', name: speech.accessible[element] });
+const elementSaid = new Map(Object.keys(speech.accessible).map((element) => [said(controlOf(element)), element]));
+const anyFocus = { test: (words) => elementSaid.has(words) };
+
+let orca, trainer;
+
+const hears = (...args) => orca.hears(...args);
+const settle = () => orca.settle();
+const type = (text) => press(...text.split(''));
+
+// Tab until Orca says the focus is on the element's control; the tab order is the window's own.
+async function tabTo(element) {
+  for (let presses = 0; presses < Object.keys(speech.accessible).length; ++presses) {
+    press('Tab');
+    const heard = await hears([anyFocus]);
+    if (elementSaid.get(heard.findLast((words) => anyFocus.test(words))) === element)
+      return;
+  }
+  assert.fail(`Tab never reached ${element}`);
+}
+
+// A step answered as a pupil does it: each box reached by Tab and typed into, then its "Далі"
+// reached and pressed with Space.
+async function answerStep({ entries, button }) {
+  for (const [box, text] of Object.entries(entries)) {
+    await tabTo(box);
+    type(text);
+  }
+  await tabTo(button);
+  press('space');
+}
+
+// A help window, its example read as mathematics, closed again: back on the "Далі" pressed.
+async function hearHelpWindow({ window }, button) {
+  await hears([exactly(`${window.name} ${roleWords[window.role]}.`), exactly(sentence(window.description))]);
+  await settle();
+  press('alt+F4');
+  await hears([focusOn(controlOf(button))]);
+}
+
+before(async () => {
+  if (missing.length)
+    return;
+  orca = await startOrca();
+  // Qt's bridge to AT-SPI is on for the run: the world has no desktop session that would ask for it.
+  trainer = spawn(process.env.TRAINER_PROGRAM, ['280'], { env: { ...process.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON: '1' }, stdio: 'inherit' });
+});
+
+after(() => {
+  trainer?.kill();
+  orca?.stop();
+});
+
+test(`Orca ${orcaVersion} reads the trainer window, its boxes, the help windows and the congratulation`, async (t) => {
+  if (missing.length)
+    return t.skip(`not installed: ${missing.join(', ')}`);
+  const [step1, step2, ...lastSteps] = fractionalSum.steps;
+
+  await t.test(states.opened.what, async () => {
+    const { window, focused } = states.opened;
+    await hears([exactly(`${window.name} ${roleWords[window.role]}.`), focusOn(focused)], 60);
+    await settle();
+  });
+
+  await t.test(states.tab.what, async () => {
+    press('Tab');
+    await hears([focusOn(states.tab.focused)]);
+  });
+
+  await t.test('a "Далі" reached by Tab', async () => {
+    await tabTo(step1.button);
+  });
+
+  await t.test(`${states.message.what}, answered by Return: back on the box left empty`, async () => {
+    const { window, focused } = states.message;
+    press('space');
+    await hears([exactly(`${roleWords[window.role]} ${sentence(window.name)}`), exactly(sentence(window.description)), focusOn(focused)]);
+    await settle();
+    press('Return');
+    await hears([exactly(`${states.opened.window.name} ${roleWords[states.opened.window.role]}.`), focusOn(states.opened.focused)]);
+  });
+
+  await t.test(states.form2.what, async () => {
+    await answerStep({ ...step1, entries: { ...step1.entries, Edit1: '14', Edit2: '6' } });
+    await hearHelpWindow(states.form2, step1.button);
+  });
+
+  await t.test(states.passed.what, async () => {
+    await answerStep(step1);
+    await hears([focusOn(states.passed.focused)]);
+  });
+
+  await t.test(states.form3.what, async () => {
+    await answerStep({ ...step2, entries: { ...step2.entries, Edit5: '24', Edit6: '24' } });
+    await hearHelpWindow(states.form3, step2.button);
+  });
+
+  await t.test(`${states.form4.what}: the dialog's role and labels, then its description again`, async () => {
+    const { window, focused } = states.form4;
+    for (const step of [step2, ...lastSteps])
+      await answerStep(step);
+    const opened = exactly(`${roleWords[window.role]} ${window.description}`);
+    const heard = await hears([opened, exactly(window.description), focusOn(focused)], 60);
+    const from = heard.findLastIndex((words) => opened.test(words));
+    assert.equal(heard.slice(from).filter((words) => !focusOn(focused).test(words)).length, 2,
+                 `Orca said more of the congratulation: ${JSON.stringify(heard.slice(from))}`);
+  });
+});
