@@ -18,6 +18,18 @@ export const orcaVersion = existsSync('/usr/bin/orca')
   ? Number(/^(\d+)/.exec(execFileSync('/usr/bin/orca', ['--version'], { encoding: 'utf8' }).replace(/^\D*/, ''))?.[1])
   : 0;
 
+// Ends a text with a full stop where it has no ending of its own.
+const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
+// How this Orca words what it says where its versions differ: a role (AT-SPI's name for it, as Orca
+// 43 says it), a window or landmark entered, and a text read out. Orca 43 ends both with a full stop
+// where they have none; Orca 48 says them as they are, and shortens some roles.
+const wordings = {
+  43: { role: (role) => role, entered: sentence, text: sentence },
+  48: { role: (role) => ({ 'push button': 'button', region: 'landmark' })[role] ?? role, entered: (words) => words,
+        text: (words) => words },
+};
+export const orcaSays = wordings[orcaVersion] ?? wordings[48];
+
 const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 // The utterances a log has gained since the last call.

@@ -6,32 +6,29 @@
 // tools/orca/under-orca.sh's world.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { missing, orcaVersion, press, startOrca } from '../../tools/orca/orca.mjs';
+import { missing, orcaSays, orcaVersion, press, startOrca } from '../../tools/orca/orca.mjs';
 import { spokenStatesIn } from './spoken.mjs';
 import { engine, fractionalSum, launch, openTrainer, setExercise, typeInto } from './trainer-page.mjs';
 
 const states = Object.fromEntries(spokenStatesIn(engine.name).map((row) => [row.state, row]));
 
-// Orca ends a name or a description with a full stop where the text has none of its own.
-const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
-// Orca's words for the table's roles, and for a landmark entered and a box opened, where one version
-// words them anew.
-const orcaWords = {
+// Orca's words for the table's roles, in a browser, and for a landmark entered, a heading and a box
+// opened, where one version words them anew (orcaSays has the rest).
+const roleWords = Object.fromEntries(Object.entries({ entry: 'entry', 'push button': 'push button', region: 'region',
+                                                      'alert dialog': 'alert' })
+  .map(([role, atspiRole]) => [role, orcaSays.role(atspiRole)]));
+const words = {
   43: {
-    roles: { entry: 'entry', 'push button': 'push button', region: 'region', 'alert dialog': 'alert' },
     landmark: (name) => `region ${name}`,
     heading: (name) => `${name} heading level 1.`,
-    box: (window) => [sentence(window.name), sentence(window.description)],
+    box: (window) => [orcaSays.text(window.name), orcaSays.text(window.description)],
   },
   48: {
-    roles: { entry: 'entry', 'push button': 'button', region: 'landmark', 'alert dialog': 'alert' },
     landmark: (name) => `${name} landmark`,
     heading: (name) => `${name} heading 1`,
-    box: (window) => [`alert ${sentence(window.name)}`, window.description],
+    box: (window) => [`alert ${orcaSays.text(window.name)}.`, orcaSays.text(window.description)],
   },
-};
-const words = orcaWords[orcaVersion] ?? orcaWords[48];
-const roleWords = words.roles;
+}[orcaVersion >= 48 ? 48 : 43];
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 const exactly = (text) => new RegExp(`^${escaped(text)}$`);
 const focusOn = (control) => exactly(`${control.name} ${roleWords[control.role]}.`);
@@ -133,7 +130,7 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
     const [step1] = fractionalSum.steps;
     const { window } = states.form2;
     await answerStep({ ...step1, entries: { ...step1.entries, Edit1: '14', Edit2: '6' } });
-    await hears([new RegExp(`^${escaped(window.name)} ${roleWords[window.role]}`), exactly(sentence(window.description))]);
+    await hears([new RegExp(`^${escaped(window.name)} ${roleWords[window.role]}`), exactly(orcaSays.text(window.description))]);
     await page.click('#Form2 .close');
     await settle();
   });

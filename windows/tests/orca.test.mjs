@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { after, before, test } from 'node:test';
-import { missing, orcaVersion, press, startOrca } from '../../tools/orca/orca.mjs';
+import { missing, orcaSays, orcaVersion, press, startOrca } from '../../tools/orca/orca.mjs';
 import { spokenStatesIn } from '../../web/tests/spoken.mjs';
 import { fractionalSum, speech } from '../../web/tests/tables.mjs';
 
@@ -16,14 +16,20 @@ const states = Object.fromEntries(spokenStatesIn('desktop').map((row) => [row.st
 
 // Orca's words for the table's roles on Qt: Qt gives a line edit AT-SPI's role "text", where a
 // browser gives an <input> "entry".
-const roleWords = { entry: 'text', 'push button': 'push button', window: 'frame', 'alert dialog': 'alert', dialog: 'dialog' };
+const roleWords = Object.fromEntries(Object.entries({ entry: 'text', 'push button': 'push button', window: 'frame',
+                                                      'alert dialog': 'alert', dialog: 'dialog' })
+  .map(([role, atspiRole]) => [role, orcaSays.role(atspiRole)]));
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 // Runs of white space in a text are one space to a listener; Orca's log keeps them as they are.
 const exactly = (words) => new RegExp(`^${escaped(words).replace(/ +/g, '\\s+')}$`);
-// Orca ends a name or a description with a full stop where the text has none of its own.
-const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
 const said = (control) => `${control.name} ${roleWords[control.role]}.`;
 const focusOn = (control) => exactly(said(control));
+// A window entered, then its description; Orca 48 says both in one breath.
+function windowEntered(window) {
+  const entered = `${window.name} ${roleWords[window.role]}`;
+  return orcaVersion >= 48 ? [`${entered} ${window.description}`]
+    : [orcaSays.entered(entered), orcaSays.text(window.description)];
+}
 
 // The trainer window's controls as Orca names them when they take the focus, by their elements.
 const controlOf = (element) => ({ role: element.startsWith('Edit') ? 'entry' : 'push button', name: speech.accessible[element] });
@@ -60,7 +66,7 @@ async function answerStep({ entries, button }) {
 
 // A help window, its example read as mathematics, closed again: back on the "Далі" pressed.
 async function hearHelpWindow({ window }, button) {
-  await hears([exactly(`${window.name} ${roleWords[window.role]}.`), exactly(sentence(window.description))]);
+  await hears(windowEntered(window).map(exactly));
   await settle();
   press('alt+F4');
   await hears([focusOn(controlOf(button))]);
@@ -86,7 +92,7 @@ test(`Orca ${orcaVersion} reads the trainer window, its boxes, the help windows 
 
   await t.test(states.opened.what, async () => {
     const { window, focused } = states.opened;
-    await hears([exactly(`${window.name} ${roleWords[window.role]}.`), focusOn(focused)], 60);
+    await hears([exactly(orcaSays.entered(`${window.name} ${roleWords[window.role]}`)), focusOn(focused)], 60);
     await settle();
   });
 
@@ -102,10 +108,12 @@ test(`Orca ${orcaVersion} reads the trainer window, its boxes, the help windows 
   await t.test(`${states.message.what}, answered by Return: back on the box left empty`, async () => {
     const { window, focused } = states.message;
     press('space');
-    await hears([exactly(`${roleWords[window.role]} ${sentence(window.name)}`), exactly(sentence(window.description)), focusOn(focused)]);
+    await hears([exactly(`${roleWords[window.role]} ${window.name}.`), exactly(orcaSays.text(window.description)), focusOn(focused)]);
     await settle();
     press('Return');
-    await hears([exactly(`${states.opened.window.name} ${roleWords[states.opened.window.role]}.`), focusOn(states.opened.focused)]);
+    // The trainer window is entered again first, by its name, with its role or (Orca 48, at times)
+    // without it.
+    await hears([focusOn(states.opened.focused)]);
   });
 
   await t.test(states.form2.what, async () => {
@@ -127,10 +135,14 @@ test(`Orca ${orcaVersion} reads the trainer window, its boxes, the help windows 
     const { window, focused } = states.form4;
     for (const step of [step2, ...lastSteps])
       await answerStep(step);
-    const opened = exactly(`${roleWords[window.role]} ${window.description}`);
-    const heard = await hears([opened, exactly(window.description), focusOn(focused)], 60);
-    const from = heard.findLastIndex((words) => opened.test(words));
-    assert.equal(heard.slice(from).filter((words) => !focusOn(focused).test(words)).length, 2,
+    // Orca 43 says the role and the labels, then the description; Orca 48 the labels, the role and
+    // the description in one breath.
+    const dialog = roleWords[window.role];
+    const announced = orcaVersion >= 48 ? [`${window.description} ${dialog} ${window.description}`]
+      : [`${dialog} ${window.description}`, window.description];
+    const heard = await hears([...announced.map(exactly), focusOn(focused)], 60);
+    const from = heard.findLastIndex((words) => exactly(announced[0]).test(words));
+    assert.equal(heard.slice(from).filter((words) => !focusOn(focused).test(words)).length, announced.length,
                  `Orca said more of the congratulation: ${JSON.stringify(heard.slice(from))}`);
   });
 });
