@@ -24,7 +24,7 @@ void WriteBox(TMarkup& markup, std::string_view id, bool error) {
         markup.Element("span", {{"class", "erroricon"}, {"aria-hidden", "true"}}, "\u2716");
     markup.Element("div", {{"id", text}, {"class", "text"}})
         .Close("div")
-        .Element("button", {{"class", "ok"}}, "OK")
+        .Element("button", {{"class", "ok"}, {"aria-describedby", text}}, "OK")
         .Close("dialog");
 }
 

@@ -19,7 +19,7 @@ export const orcaVersion = existsSync('/usr/bin/orca')
   : 0;
 
 // Ends a text with a full stop where it has no ending of its own.
-const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
+export const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
 // How this Orca words what it says where its versions differ: a role (AT-SPI's name for it, as Orca
 // 43 says it), a window or landmark entered, and a text read out. Orca 43 ends both with a full stop
 // where they have none; Orca 48 says them as they are, and shortens some roles.

@@ -18,7 +18,8 @@ fi
 
 world=$(mktemp -d)
 speech=
-trap 'kill $speech 2>/dev/null; wait 2>/dev/null; rm -rf "$world"' EXIT
+# An Orca of this run's whose test was killed would keep every later Orca from starting.
+trap 'pkill -KILL -f -- "$world/orca" 2>/dev/null; kill $speech 2>/dev/null; wait 2>/dev/null; rm -rf "$world"' EXIT
 
 give_up() {
     echo "under-orca: $1" >&2

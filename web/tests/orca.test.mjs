@@ -6,7 +6,7 @@
 // tools/orca/under-orca.sh's world.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { missing, orcaSays, orcaVersion, press, startOrca } from '../../tools/orca/orca.mjs';
+import { missing, orcaSays, orcaVersion, press, sentence, startOrca } from '../../tools/orca/orca.mjs';
 import { spokenStatesIn } from './spoken.mjs';
 import { engine, fractionalSum, launch, openTrainer, setExercise, typeInto } from './trainer-page.mjs';
 
@@ -21,17 +21,21 @@ const words = {
   43: {
     landmark: (name) => `region ${name}`,
     heading: (name) => `${name} heading level 1.`,
-    box: (window) => [orcaSays.text(window.name), orcaSays.text(window.description)],
+    box: ({ window, focused }) => [orcaSays.text(window.name), orcaSays.text(window.description), said(focused)],
   },
   48: {
     landmark: (name) => `${name} landmark`,
     heading: (name) => `${name} heading 1`,
-    box: (window) => [`alert ${orcaSays.text(window.name)}.`, orcaSays.text(window.description)],
+    box: ({ window, focused }) => [`alert ${window.name}.`, said(focused), sentence(window.description)],
   },
 }[orcaVersion >= 48 ? 48 : 43];
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 const exactly = (text) => new RegExp(`^${escaped(text)}$`);
-const focusOn = (control) => exactly(`${control.name} ${roleWords[control.role]}.`);
+const said = (control) => `${control.name} ${roleWords[control.role]}.`;
+const focusOn = (control) => exactly(said(control));
+// A box's words: its caption, its button and its text, which describes the button too. Firefox has Orca
+// say the button and its description only.
+const boxWords = (row) => (engine.name === 'firefox' ? [said(row.focused), sentence(row.window.description)] : words.box(row));
 
 let orca, browser, page;
 
@@ -102,8 +106,8 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
 
   // A box: its caption, its text and its button; Return answers it, and the focus goes on to what
   // `after` matches.
-  const hearBox = async ({ window, focused }, after) => {
-    await hears([...words.box(window).map(exactly), focusOn(focused)]);
+  const hearBox = async (row, after) => {
+    await hears(boxWords(row).map(exactly));
     await settle();
     press('Return');
     await hears([after]);

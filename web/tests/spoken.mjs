@@ -18,15 +18,18 @@ const { accessible, windows } = speech;
 const form1 = control('region', speech.form1Caption);
 const helpWindow = (name) => control('region', windows[name].caption, windows[name].descriptionParts.join(' '));
 const box = (text) => control('alert dialog', pageTitle, text);
+// A box's "OK" is described by the box's text too: Firefox has a screen reader say the focused button
+// and its description only, not the dialog around it.
+const ok = (text) => control('push button', 'OK', text);
 // The congratulation has no caption: its first text names it and the other describes it.
 const [congratulation, ...offer] = windows.Form4.descriptionParts;
 
 export const spokenStates = [
   { state: 'opened', what: 'the page opened on its first box', focused: control('entry', accessible.Edit1), window: form1 },
   { state: 'tab', what: 'a box focused by Tab', focused: control('entry', accessible.Edit2), window: form1 },
-  { state: 'message', what: 'the message box of a missing entry', focused: control('push button', 'OK'),
+  { state: 'message', what: 'the message box of a missing entry', focused: ok(speech.missingEntryText),
     window: box(speech.missingEntryText) },
-  { state: 'error', what: 'the error box of a box that holds "x"', focused: control('push button', 'OK'),
+  { state: 'error', what: 'the error box of a box that holds "x"', focused: ok(speech.notAnIntegerBoxText),
     window: box(speech.notAnIntegerBoxText) },
   { state: 'form2', what: 'a wrong first step: Form2, its example read as mathematics', focused: helpWindow('Form2'),
     window: helpWindow('Form2') },
@@ -45,6 +48,8 @@ const engineDifferences = {
   // The desktop's trainer window and help windows are windows of their own, not regions of a page.
   desktop: {
     opened: { window: ownWindow },
+    // Qt's message box leaves its button undescribed.
+    message: { focused: { description: '' } },
     tab: { window: ownWindow },
     form2: { focused: ownWindow, window: ownWindow },
     passed: { window: ownWindow },
