@@ -19,12 +19,24 @@ def on_focus(event):
         focused = event.source
 
 
+# The roles the table's words stand for, by AT-SPI's numbers: AT-SPI 2.56 (Debian 13) names some of
+# them anew ("button", "notification"), 2.46 (Debian 12) as here.
+ROLE_NAMES = {
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_ENTRY: "entry",
+    pyatspi.ROLE_LANDMARK: "landmark",
+    pyatspi.ROLE_ALERT: "alert",
+    pyatspi.ROLE_DIALOG: "dialog",
+}
+
+
 def described(accessible):
     try:
         attributes = dict(a.split(":", 1) for a in accessible.getAttributes() if ":" in a)
     except Exception:  # an object gone from the tree answers nothing
         attributes = {}
-    return {"role": accessible.getRoleName(), "ariaRole": attributes.get("xml-roles", ""),
+    role = accessible.getRole()
+    return {"role": ROLE_NAMES.get(role) or accessible.getRoleName(), "ariaRole": attributes.get("xml-roles", ""),
             "name": accessible.name or "", "description": accessible.description or ""}
 
 
