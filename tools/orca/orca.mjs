@@ -30,6 +30,13 @@ const wordings = {
 };
 export const orcaSays = wordings[orcaVersion] ?? wordings[48];
 
+// The words of a table's roles, given as AT-SPI names them for a platform.
+export const roleWordsFor = (atspiRoles) =>
+  Object.fromEntries(Object.entries(atspiRoles).map(([role, atspiRole]) => [role, orcaSays.role(atspiRole)]));
+
+// A text as a pattern of itself.
+export const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
 const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 // The utterances a log has gained since the last call.

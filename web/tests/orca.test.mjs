@@ -6,7 +6,7 @@
 // tools/orca/under-orca.sh's world.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { missing, orcaSays, orcaVersion, press, sentence, startOrca } from '../../tools/orca/orca.mjs';
+import { escaped, missing, orcaSays, orcaVersion, press, roleWordsFor, sentence, startOrca } from '../../tools/orca/orca.mjs';
 import { spokenStatesIn } from './spoken.mjs';
 import { engine, fractionalSum, launch, openTrainer, setExercise, typeInto } from './trainer-page.mjs';
 
@@ -14,9 +14,7 @@ const states = Object.fromEntries(spokenStatesIn(engine.name).map((row) => [row.
 
 // Orca's words for the table's roles, in a browser, and for a landmark entered, a heading and a box
 // opened, where one version words them anew (orcaSays has the rest).
-const roleWords = Object.fromEntries(Object.entries({ entry: 'entry', 'push button': 'push button', region: 'region',
-                                                      'alert dialog': 'alert' })
-  .map(([role, atspiRole]) => [role, orcaSays.role(atspiRole)]));
+const roleWords = roleWordsFor({ entry: 'entry', 'push button': 'push button', region: 'region', 'alert dialog': 'alert' });
 const words = {
   43: {
     landmark: (name) => `region ${name}`,
@@ -29,7 +27,6 @@ const words = {
     box: ({ window, focused }) => [`alert ${window.name}.`, said(focused), sentence(window.description)],
   },
 }[orcaVersion >= 48 ? 48 : 43];
-const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 const exactly = (text) => new RegExp(`^${escaped(text)}$`);
 const said = (control) => `${control.name} ${roleWords[control.role]}.`;
 const focusOn = (control) => exactly(said(control));

@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { after, before, test } from 'node:test';
-import { missing, orcaSays, orcaVersion, press, startOrca } from '../../tools/orca/orca.mjs';
+import { escaped, missing, orcaSays, orcaVersion, press, roleWordsFor, startOrca } from '../../tools/orca/orca.mjs';
 import { spokenStatesIn } from '../../web/tests/spoken.mjs';
 import { fractionalSum, speech } from '../../web/tests/tables.mjs';
 
@@ -16,10 +16,8 @@ const states = Object.fromEntries(spokenStatesIn('desktop').map((row) => [row.st
 
 // Orca's words for the table's roles on Qt: Qt gives a line edit AT-SPI's role "text", where a
 // browser gives an <input> "entry".
-const roleWords = Object.fromEntries(Object.entries({ entry: 'text', 'push button': 'push button', window: 'frame',
-                                                      'alert dialog': 'alert', dialog: 'dialog' })
-  .map(([role, atspiRole]) => [role, orcaSays.role(atspiRole)]));
-const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+const roleWords = roleWordsFor({ entry: 'text', 'push button': 'push button', window: 'frame', 'alert dialog': 'alert',
+                                 dialog: 'dialog' });
 // Runs of white space in a text are one space to a listener; Orca's log keeps them as they are.
 const exactly = (words) => new RegExp(`^${escaped(words).replace(/ +/g, '\\s+')}$`);
 const said = (control) => `${control.name} ${roleWords[control.role]}.`;
