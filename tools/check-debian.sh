@@ -76,14 +76,11 @@ registry=$(npm config get registry 2>/dev/null || true)
 bundle=/etc/ssl/certs/ca-certificates.crt
 
 # Firefox and WebKit run a smaller set of the page's tests here than on the machine's own release:
-# the roads, the keyboard and the windows. Orca's test is left out still: in a Debian 13 made afresh
-# Orca 48 says nothing of the page it starts on until a key is pressed, though in a Debian 13 that has
-# run it before it passes whole.
+# the roads, the keyboard and the windows.
 echo "== ./build.sh test on Debian $release"
 started=$SECONDS
 chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin CI="${CI:-}" \
     TRAINER_OTHER_ENGINES_TESTS="roads keyboard windows" \
-    TRAINER_ORCA_TEST=off \
     NODE_EXTRA_CA_CERTS=$bundle NPM_CONFIG_CAFILE=$bundle ${registry:+NPM_CONFIG_REGISTRY=$registry} \
     bash -c 'cd /trainer && ./build.sh test'
 echo "== Debian $release: ./build.sh test passed in $((SECONDS - started)) s"

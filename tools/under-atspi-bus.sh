@@ -14,6 +14,9 @@ if [ -z "${TRAINER_ON_OWN_BUS:-}" ]; then
     TRAINER_ON_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 unset TRAINER_ON_OWN_BUS NO_AT_BRIDGE
+# The desktop's settings stay the machine's: the run keeps its own in memory, so that nothing the
+# machine has set, or has never set, changes what the run finds.
+export GSETTINGS_BACKEND=memory
 
 log=$(mktemp)
 $launcher --launch-immediately >"$log" 2>&1 &
@@ -30,4 +33,9 @@ until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a1
     fi
     sleep 0.05
 done
+# Accessibility on, as a desktop with a screen reader has it: a browser that finds it off as it starts
+# joins the bus only at the first key pressed in it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
+    { echo "under-atspi-bus: AT-SPI's bus did not take accessibility on" >&2; exit 1; }
 "$@"
