@@ -70,3 +70,11 @@ wait_for 60 "speech-dispatcher made no socket in 60 s" test -S "$world/speechd.s
 export TRAINER_ORCA_HOME="$world/orca"
 mkdir -p "$TRAINER_ORCA_HOME"
 "$@"
+status=$?
+# What Orca was doing when a test failed, which its world takes with it.
+if [ $status -ne 0 ]; then
+    for log in "$TRAINER_ORCA_HOME"/orca-*.log; do
+        [ -s "$log" ] && { echo "--- the end of Orca's $(basename "$log")"; tail -n 60 "$log" | cut -c1-300; } >&2
+    done
+fi
+exit $status
