@@ -34,6 +34,24 @@ const focusOn = (control) => exactly(said(control));
 // say the button and its description only.
 const boxWords = (row) => (engine.name === 'firefox' ? [said(row.focused), sentence(row.window.description)] : words.box(row));
 
+// What an Orca does not say yet through an engine, where the page gives it what it says elsewhere:
+// those states run and are reported to do, with a shorter wait, and fail nothing.
+const gaps = {
+  firefox: {
+    // Orca 43 says nothing of a focus that lands where its reading point went by itself: when the
+    // focused box or button leaves Firefox's tree, it puts its reading point on the next control, and
+    // takes the focus coming there for one it has presented.
+    43: {
+      message: 'Orca 43 in Firefox says nothing as the focus comes back to the first box',
+      passed: 'Orca 43 in Firefox says nothing as the focus goes from the hidden "Далі" to the next box',
+      form4: 'Orca in Firefox says the congratulation\'s offer and "Так", but not the text that names it',
+    },
+    48: { form4: 'Orca in Firefox says the congratulation\'s offer and "Так", but not the text that names it' },
+  },
+}[engine.name]?.[orcaVersion >= 48 ? 48 : 43] ?? {};
+const seconds = (state) => (gaps[state] ? 5 : 30);
+const gap = (state) => (gaps[state] ? { todo: gaps[state] } : {});
+
 let orca, browser, page;
 
 // A pupil who listens presses a step's "Далі" from the keyboard: the button focused, then Space on the
@@ -111,16 +129,16 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
     await hears(boxWords(row).map(exactly));
     await settle();
     press('Return');
-    await hears([after]);
+    await hears([after], seconds(row.state));
     await settle();
   };
 
-  await t.test(states.message.what, async () => {
+  await t.test(states.message.what, gap('message'), async () => {
     await pressButton('Button1');
     await hearBox(states.message, /entry\.$/); // the box left empty
   });
 
-  await t.test(states.error.what, async () => {
+  await t.test(states.error.what, gap('error'), async () => {
     for (const [box, text] of Object.entries(fractionalSum.steps[0].entries))
       await typeInto(page, box, text);
     await page.$eval('#Edit1', (input) => {
@@ -140,18 +158,18 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
     await settle();
   });
 
-  await t.test(states.passed.what, async () => {
+  await t.test(states.passed.what, gap('passed'), async () => {
     await answerStep(fractionalSum.steps[0]);
-    await hears([focusOn(states.passed.focused)]);
+    await hears([focusOn(states.passed.focused)], seconds('passed'));
     await settle();
   });
 
-  await t.test(`${states.form4.what}: an alert named by its first text, then the second, each once`, async () => {
+  await t.test(`${states.form4.what}: an alert named by its first text, then the second, each once`, gap('form4'), async () => {
     const { window, focused } = states.form4;
     for (const step of fractionalSum.steps.slice(1))
       await answerStep(step);
     const alert = exactly(`${roleWords[window.role]} ${window.name}`);
-    const heard = await hears([alert, exactly(window.description), focusOn(focused)]);
+    const heard = await hears([alert, exactly(window.description), focusOn(focused)], seconds('form4'));
     // The dialog as it is announced, up to its focused button: each text once.
     const from = heard.findLastIndex((words) => alert.test(words));
     const announced = heard.slice(from, heard.findIndex((words, at) => at > from && focusOn(focused).test(words)));
