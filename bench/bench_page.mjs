@@ -3,12 +3,17 @@
 // cost the browser) and a bare page with one label; and a step check through the page, from the
 // click to the controls showing its result.
 //   node bench/bench_page.mjs build/web/trainer.html [loads] [--against other-trainer.html ...]
+//                             [--file-only | --trace | --engine firefox|webkit]
 // Each start is measured on the processor as it is, 4 and 6 times slower (file://), and over Slow
 // 4G with the processor 4 times slower, from a server of the benchmark's own on the loopback
 // address, sending the page uncompressed and gzipped. The trainer starts twice in each round: alone,
 // and with an LMS's SCORM API on its window, as in a course's frame, which it then reports to.
 // "--against" adds pages to the same loads, an earlier build for instance, so that figures before
-// and after a change come from one run.
+// and after a change come from one run. "--file-only" keeps to the loads over file://. "--trace"
+// traces each trainer's first starts, on the processor 4 times slower, and splits the main thread's
+// time between the first paint and the start (start-trace.mjs). "--engine" starts the pages in
+// Firefox or WebKit instead (WebKit on an X display), on the processor as it is, as neither can
+// slow it down, and reads the same two times from the page's own timeline once it has started.
 import { gzipSync } from 'node:zlib';
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -16,15 +21,25 @@ import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import process from 'node:process';
 import { launch } from '../web/tests/engines/chromium.mjs';
+import { kindNames, splitOfStart, traceCategories } from './start-trace.mjs';
 
 const args = process.argv.slice(2);
 const against = [];
 for (let i = args.indexOf('--against'); i !== -1; i = args.indexOf('--against'))
   against.push(resolve(args.splice(i, 2)[1]));
+const option = (name) => {
+  const at = args.indexOf(name);
+  return at !== -1 && args.splice(at, 1).length === 1;
+};
+const fileOnly = option('--file-only');
+const traced = option('--trace');
+const engineAt = args.indexOf('--engine');
+const engineName = engineAt === -1 ? 'chromium' : args.splice(engineAt, 2)[1];
 const pagePath = resolve(args[0] || 'build/web/trainer.html');
 const loads = Number(args[1] || 31);
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) * q + 0.5)];
+const median = (values) => quantile(values, 0.5);
 const ms = (value) => (value === undefined ? '' : `${Math.round(value)} ms`);
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
@@ -46,6 +61,63 @@ const pages = [
 ];
 for (const page of pages)
   console.log(`${page.label}: ${kib(page.bytes.length)}, ${kib(gzipSync(page.bytes).length)} gzipped`);
+
+// The times each engine reads: the first paint of text, and the trainer's start, marked by the page.
+const timesRead = ['first-contentful-paint', 'trainer-started'];
+
+// A start's row of figures from a page's loads, the markup's first paint the floor: first paint,
+// answering the pupil, that ÷ the floor, and the paint → answer gap with its quartiles.
+function startCells(page, samples, floor) {
+  const of = (what) => median(samples.map((t) => t[what]));
+  const gaps = samples.map((t) => t.started - t.paint);
+  return [ms(of('paint')), ...(page.trainer
+    ? [ms(of('started')), (of('started') / floor).toFixed(2),
+       `${ms(median(gaps))} (${ms(quantile(gaps, 0.25))} – ${ms(quantile(gaps, 0.75))})`]
+    : ['', '', ''])];
+}
+
+// The engine's tab loads each page from about:blank, the pages interleaved; once the page has told
+// both times, the driver reads them. Until then nothing of the driver's runs in the page, but for
+// the adapter's own watch of the page's errors in WebKit, run once as the page has loaded.
+async function startsElsewhere() {
+  const engine = await (await import(`../web/tests/engines/${engineName}.mjs`)).launch();
+  const tab = await engine.newTab();
+  const loaded = pages.filter((page) => !page.query);
+  const times = new Map(loaded.map((page) => [page.label, []]));
+  const load = async (page) => {
+    await tab.goto('about:blank');
+    await tab.goto('file://' + join(folder, page.name));
+    const told = await tab.evaluate((names) => new Promise((done) => {
+      const found = {};
+      const seen = (list) => {
+        for (const entry of list.getEntries())
+          found[entry.name] ??= entry.startTime;
+        if (names.every((name) => name in found))
+          done(found);
+      };
+      for (const type of ['paint', 'mark'])
+        new PerformanceObserver(seen).observe({ type, buffered: true });
+    }), page.trainer ? timesRead : timesRead.slice(0, 1));
+    const paint = told['first-contentful-paint'];
+    return { paint, started: page.trainer ? told['trainer-started'] : paint };
+  };
+  await load(loaded[0]);
+  for (let i = 0; i < loads; ++i)
+    for (const page of loaded)
+      times.get(page.label).push(await load(page));
+  await engine.close();
+  const floor = median(times.get(floorLabel).map((t) => t.paint));
+  const table = ['| page | first paint | answering the pupil | answering / markup\'s first paint | paint → answer (quartiles) |',
+                 '| --- | --- | --- | --- | --- |',
+                 ...loaded.map((page) => `| ${page.label} | ${startCells(page, times.get(page.label), floor).join(' | ')} |`)];
+  console.log(`\nStarts in ${engineName}, file://, medians of ${loads} loads each:\n${table.join('\n')}`);
+}
+
+if (engineName !== 'chromium') {
+  await startsElsewhere();
+  rmSync(folder, { recursive: true });
+  process.exit();
+}
 
 // The server: /plain/ sends each page as it is, /gzip/ gzipped, as a host that compresses does.
 const server = createServer((request, response) => {
@@ -70,7 +142,7 @@ const conditions = [
   { name: 'file://, the processor 6 x slower', cpu: 6 },
   { name: 'served uncompressed, Slow 4G, the processor 4 x slower', cpu: 4, served: 'plain' },
   { name: 'served gzipped, Slow 4G, the processor 4 x slower', cpu: 4, served: 'gzip' },
-];
+].filter((condition) => !fileOnly || !condition.served);
 
 const { browser } = await launch();
 const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -80,7 +152,7 @@ const context = await browser.newContext({ viewport: { width: 1280, height: 720 
 // main thread, and during the start it would be timed as the start's.
 let told = () => {};
 await context.exposeFunction('benchTell', (what, time) => told(what, time));
-await context.addInitScript(() => {
+await context.addInitScript((names) => {
   // An LMS that takes everything, as quick as one can be: what is timed is the page's own work.
   if (location.search === '?lms') {
     const answer = (value) => () => value;
@@ -95,11 +167,11 @@ await context.addInitScript(() => {
   }).observe({ type: 'longtask' });
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) {
-      if (entry.name === 'first-contentful-paint' || entry.name === 'trainer-started')
+      if (names.includes(entry.name))
         window.benchTell(entry.name, entry.startTime);
     }
   }).observe({ entryTypes: ['paint', 'mark'] });
-});
+}, timesRead);
 const tab = await context.newPage();
 const session = await context.newCDPSession(tab);
 await session.send('Network.enable');
@@ -120,7 +192,7 @@ async function load(page, served) {
   const ended = new Promise((done) => {
     told = (what, time) => {
       times[what] = time;
-      if (times['first-contentful-paint'] !== undefined && (!page.trainer || times['trainer-started'] !== undefined))
+      if (timesRead.slice(0, page.trainer ? 2 : 1).every((name) => times[name] !== undefined))
         done();
     };
   });
@@ -133,15 +205,53 @@ async function load(page, served) {
   await tab.goto(address + (page.query ?? ''), { waitUntil: 'commit' });
   await ended;
   await new Promise((later) => setTimeout(later, 300)); // long tasks are told a little after they end
-  const paint = times['first-contentful-paint'];
-  const started = page.trainer ? times['trainer-started'] : paint;
+  const [paint, started] = [times[timesRead[0]], page.trainer ? times[timesRead[1]] : times[timesRead[0]]];
   const tasks = (await tab.evaluate(() => window.benchLongTasks)).filter((task) => task.start < started);
   return { paint, started, longest: Math.max(0, ...tasks.map((task) => task.duration)),
            blocking: tasks.reduce((sum, task) => sum + task.duration - 50, 0) };
 }
 
-const table = ['| condition | page | first paint | answering the pupil | answering / markup\'s first paint | longest task of the start | blocking time of the start |',
-               '| --- | --- | --- | --- | --- | --- | --- |'];
+async function finish() {
+  await browser.close();
+  server.close();
+  rmSync(folder, { recursive: true });
+}
+
+// Each trainer's first starts on the processor 4 times slower, traced, interleaved; the median of
+// each kind's time. Tracing slows the start down: the split is for reading, not for comparing with
+// the untraced times.
+async function traceStarts() {
+  await setCondition({ cpu: 4 });
+  const trainerPages = pages.filter((page) => page.trainer && !page.query);
+  const splits = new Map(trainerPages.map((page) => [page.label, []]));
+  await load(trainerPages[0]);
+  for (let i = 0; i < loads; ++i) {
+    for (const page of trainerPages) {
+      await browser.startTracing(tab, { categories: traceCategories });
+      await load(page);
+      splits.get(page.label).push(splitOfStart(JSON.parse(await browser.stopTracing()).traceEvents));
+    }
+  }
+  const of = (page, read) => median(splits.get(page.label).map(read));
+  const rows = [['paint → answer, traced', (split) => split.gap], ...kindNames.map((kind) => [kind, (split) => split.times[kind]]),
+                ...Object.keys(splits.get(trainerPages[0].label)[0].counts).map((count) =>
+                  [count, (split) => split.counts[count], String])];
+  const table = [`| the first paint → the start, on the main thread | ${trainerPages.map((page) => page.label).join(' | ')} |`,
+                 `| --- | ${trainerPages.map(() => '---').join(' | ')} |`,
+                 ...rows.map(([name, read, format = ms]) =>
+                   `| ${name} | ${trainerPages.map((page) => format(of(page, read))).join(' | ')} |`)];
+  console.log(`\nTraced first starts, the processor 4 x slower, medians of ${loads} each:\n${table.join('\n')}`);
+}
+
+if (traced) {
+  await traceStarts();
+  await finish();
+  process.exit();
+}
+
+const table = ['| condition | page | first paint | answering the pupil | answering / markup\'s first paint | ' +
+               'paint → answer (quartiles) | longest task of the start | blocking time of the start |',
+               '| --- | --- | --- | --- | --- | --- | --- | --- |'];
 for (const condition of conditions) {
   await setCondition(condition);
   const times = new Map(pages.map((page) => [page.label, []]));
@@ -151,10 +261,9 @@ for (const condition of conditions) {
       times.get(page.label).push(await load(page, condition.served));
   const floor = median(times.get(floorLabel).map((t) => t.paint));
   for (const page of pages) {
-    const of = (what) => median(times.get(page.label).map((t) => t[what]));
-    const trainer = page.trainer;
-    table.push(`| ${condition.name} | ${page.label} | ${ms(of('paint'))} | ${trainer ? ms(of('started')) : ''} | ` +
-               `${trainer ? (of('started') / floor).toFixed(2) : ''} | ${trainer ? ms(of('longest')) : ''} | ${trainer ? ms(of('blocking')) : ''} |`);
+    const samples = times.get(page.label);
+    const tasks = page.trainer ? ['longest', 'blocking'].map((what) => ms(median(samples.map((t) => t[what])))) : ['', ''];
+    table.push(`| ${condition.name} | ${page.label} | ${[...startCells(page, samples, floor), ...tasks].join(' | ')} |`);
   }
 }
 console.log(`\nStarts, medians of ${loads} loads each:\n${table.join('\n')}\n`);
@@ -237,6 +346,4 @@ for (const page of pages.filter((p) => p.trainer && !p.query)) {
     console.log(`  check: ${name}: ${(1000 * await checkTime(page, button, prepare, entries)).toFixed(1)} µs`);
 }
 
-await browser.close();
-server.close();
-rmSync(folder, { recursive: true });
+await finish();
