@@ -5,17 +5,11 @@
 // NO_AT_BRIDGE would turn it off. Run it through CTest, which gives it an X display and an
 // accessibility bus of its own (tools/under-atspi-bus.sh).
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
-import { createInterface } from 'node:readline';
 import { after, before, test } from 'node:test';
+import { FocusReader, readerMissing as missing } from './atspi-reader.mjs';
 import { pageTitle, spokenStatesIn } from './spoken.mjs';
 import { closeTrainer, fractionalSum, launch, openTrainer, passStep, paste, setExercise, typeInto } from './trainer-page.mjs';
-
-const python = '/usr/bin/python3';
-const pyatspiMissing = spawnSync(python, ['-c', 'import pyatspi'], { stdio: 'ignore' }).status !== 0;
-const busLauncher = '/usr/libexec/at-spi-bus-launcher';
-const missing = [...(existsSync(busLauncher) ? [] : [busLauncher]), ...(pyatspiMissing ? ['python3-pyatspi'] : [])];
 
 // AT-SPI's roles as the table's words: a landmark and an alert by the ARIA role they stand for.
 function roleWord({ role, ariaRole }) {
@@ -28,52 +22,28 @@ function roleWord({ role, ariaRole }) {
 }
 const windowRoles = ['region', 'alert dialog', 'dialog'];
 
-// The reader of the bus (atspi-focus.py): asked, it gives the focused object and its ancestors.
-class FocusReader {
-  constructor() {
-    this.process = spawn(python, [new URL('atspi-focus.py', import.meta.url).pathname], { stdio: ['pipe', 'pipe', 'inherit'] });
-    this.lines = createInterface({ input: this.process.stdout })[Symbol.asyncIterator]();
-  }
+// The focused object and the window at or around it, in the table's words; null while nothing has
+// had the focus.
+async function focus(reader) {
+  const objects = await reader.chain();
+  if (!Array.isArray(objects))
+    return objects;
+  const [focused, window] = [objects[0], objects.find((object) => windowRoles.includes(roleWord(object)))];
+  const told = (object) => object && { role: roleWord(object), name: object.name, description: object.description };
+  return { focused: told(focused), window: told(window) ?? null };
+}
 
-  async line() {
-    const { value, done } = await this.lines.next();
-    if (done)
-      assert.fail('the reader of AT-SPI\'s bus has ended');
-    return value;
+// Waits until the bus says what is expected, and fails with what it said last.
+async function waitFor(reader, expected, seconds = 10) {
+  const deadline = Date.now() + seconds * 1000;
+  let found;
+  while (Date.now() < deadline) {
+    found = await focus(reader);
+    if (JSON.stringify(found) === JSON.stringify(expected))
+      return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
   }
-
-  async ready() {
-    assert.equal(await this.line(), 'ready');
-  }
-
-  // The focused object and the window at or around it, in the table's words; null while nothing has
-  // had the focus.
-  async focus() {
-    this.process.stdin.write('\n');
-    const objects = JSON.parse(await this.line());
-    if (!Array.isArray(objects))
-      return objects;
-    const [focused, window] = [objects[0], objects.find((object) => windowRoles.includes(roleWord(object)))];
-    const told = (object) => object && { role: roleWord(object), name: object.name, description: object.description };
-    return { focused: told(focused), window: told(window) ?? null };
-  }
-
-  // Waits until the bus says what is expected, and fails with what it said last.
-  async waitFor(expected, seconds = 10) {
-    const deadline = Date.now() + seconds * 1000;
-    let found;
-    while (Date.now() < deadline) {
-      found = await this.focus();
-      if (JSON.stringify(found) === JSON.stringify(expected))
-        return;
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    assert.deepEqual(found, expected);
-  }
-
-  end() {
-    this.process.stdin.end();
-  }
+  assert.deepEqual(found, expected);
 }
 
 let reader, browser;
@@ -133,7 +103,7 @@ test('WebKitGTK tells AT-SPI what each state is to say', async (t) => {
   for (const { state, what, focused, window } of spokenStatesIn('webkit')) {
     await t.test(what, { todo: notYet[state] }, async () => {
       await reach[state](page);
-      await reader.waitFor({ focused, window });
+      await waitFor(reader, { focused, window });
     });
   }
   await closeTrainer(page);

@@ -3,12 +3,14 @@
 // of a missing entry answered by Return, the help windows after a wrong first and a wrong second
 // step, each closed by Alt+F4, a step passed, and the congratulation on its "Так"; each state as
 // web/tests/spoken.mjs has it for the desktop, in Orca's words. The keys are pressed on the X display
-// (xdotool), where Orca hears them. Run it through CTest, which gives it an X display and
-// tools/orca/under-orca.sh's world; the trainer is TRAINER_PROGRAM (show_trainer).
+// (xdotool), where Orca hears them; the test finds its way by the focus that AT-SPI's bus tells, not
+// by Orca's words. Run it through CTest, which gives it an X display and tools/orca/under-orca.sh's
+// world; the trainer is TRAINER_PROGRAM (show_trainer).
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import { escaped, missing, orcaSays, orcaVersion, press, roleWordsFor, startOrca } from '../../tools/orca/orca.mjs';
+import { FocusReader, readerMissing } from '../../web/tests/atspi-reader.mjs';
 import { spokenStatesIn } from '../../web/tests/spoken.mjs';
 import { fractionalSum, speech } from '../../web/tests/tables.mjs';
 
@@ -31,24 +33,41 @@ function windowEntered(window) {
 
 // The trainer window's controls as Orca names them when they take the focus, by their elements.
 const controlOf = (element) => ({ role: element.startsWith('Edit') ? 'entry' : 'push button', name: speech.accessible[element] });
-const elementSaid = new Map(Object.keys(speech.accessible).map((element) => [said(controlOf(element)), element]));
-const anyFocus = { test: (words) => elementSaid.has(words) };
+const elementNamed = new Map(Object.entries(speech.accessible).map(([element, name]) => [name, element]));
+const unmet = [...missing, ...readerMissing];
 
-let orca, trainer;
+let orca, reader, trainer;
 
 const hears = (...args) => orca.hears(...args);
 const settle = () => orca.settle();
 const type = (text) => press(...text.split(''));
 
-// Tab until Orca says the focus is on the element's control; the tab order is the window's own.
-async function tabTo(element) {
-  for (let presses = 0; presses < Object.keys(speech.accessible).length; ++presses) {
-    press('Tab');
-    const heard = await hears([anyFocus]);
-    if (elementSaid.get(heard.findLast((words) => anyFocus.test(words))) === element)
-      return;
+// The trainer window's element whose control AT-SPI says has the focus; undefined for any other.
+async function focusedElement() {
+  const chain = await reader.chain();
+  return Array.isArray(chain) ? elementNamed.get(chain[0].name) : undefined;
+}
+
+// Waits until the focus has gone from the element to another of the trainer window's.
+async function focusMovedFrom(element, seconds = 30) {
+  const deadline = Date.now() + seconds * 1000;
+  while (Date.now() < deadline) {
+    const now = await focusedElement();
+    if (now && now !== element)
+      return now;
+    await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  assert.fail(`Tab never reached ${element}`);
+  assert.fail(`the focus did not move on from ${element ?? 'where it was'} in ${seconds} s`);
+}
+
+// Tab until the focus is on the element's control; the tab order is the window's own.
+async function tabTo(element) {
+  let at = await focusedElement();
+  for (let presses = 0; at !== element; ++presses) {
+    assert.ok(presses < Object.keys(speech.accessible).length, `Tab never reached ${element}`);
+    press('Tab');
+    at = await focusMovedFrom(at);
+  }
 }
 
 // A step answered as a pupil does it: each box reached by Tab and typed into, then its "Далі"
@@ -71,8 +90,10 @@ async function hearHelpWindow({ window }, button) {
 }
 
 before(async () => {
-  if (missing.length)
+  if (unmet.length)
     return;
+  reader = new FocusReader();
+  await reader.ready();
   orca = await startOrca();
   // Qt's bridge to AT-SPI is on for the run: the world has no desktop session that would ask for it.
   trainer = spawn(process.env.TRAINER_PROGRAM, ['280'], { env: { ...process.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON: '1' }, stdio: 'inherit' });
@@ -81,11 +102,12 @@ before(async () => {
 after(() => {
   trainer?.kill();
   orca?.stop();
+  reader?.end();
 });
 
 test(`Orca ${orcaVersion} reads the trainer window, its boxes, the help windows and the congratulation`, async (t) => {
-  if (missing.length)
-    return t.skip(`not installed: ${missing.join(', ')}`);
+  if (unmet.length)
+    return t.skip(`not installed: ${unmet.join(', ')}`);
   const [step1, step2, ...lastSteps] = fractionalSum.steps;
 
   await t.test(states.opened.what, async () => {
