@@ -192,11 +192,6 @@ function handOver(record) {
     if (focusable && !pointer.defaultPrevented && (record.type === "mousedown" ||
                                                    (record.type === "click" && !mousePressed)))
       focusable.focus();
-    // A second press in a row selects the word pressed, which in a box is its number: the browser did
-    // that as the press came, to the text the box held then.
-    var pressedBox = box(pressed);
-    if (pressedBox && record.type === "mousedown" && !pointer.defaultPrevented && Number(init.detail) >= 2)
-      pressedBox.select();
   }
 }
 

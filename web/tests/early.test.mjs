@@ -27,7 +27,6 @@ async function screen(page) {
 }
 
 const click = (selector) => (page) => page.click(selector);
-const doubleClick = (selector) => (page) => page.dblclick(selector);
 const type = (text) => (page) => page.keyboard.type(text);
 const press = (key) => (page) => page.keyboard.press(key);
 const tap = (selector) => (page) => page.tap(selector);
@@ -42,8 +41,6 @@ const cases = [
   { name: 'Ctrl+V typed is refused as it is on a started page', clipboard: '9',
     actions: [click('#Edit2'), press('Control+V'), type('8')] },
   { name: 'Enter on a focused "Далі" checks', actions: [click('#Edit4'), type('3'), press('Tab'), press('Enter')] },
-  { name: 'a double click selects the number in a box, which a key then replaces',
-    actions: [click('#Edit1'), type('9'), doubleClick('#Edit1'), type('7')] },
   { name: 'taps on a touch screen', touch: true,
     actions: [tap('#Edit3'), type('42'), tap('#Edit1'), type('6'), tap('#Button1')] },
 ];

@@ -52,8 +52,6 @@ class Tab {
     return this.page.mouse.click(box.x + position.x, box.y + position.y);
   }
 
-  dblclick(selector) { return this.page.click(selector, { count: 2 }); }
-
   async box(selector) { return (await this.page.$(selector)).boundingBox(); }
 
   // Whether Firefox's own accessibility tree gives the element that role and name: true, or what it

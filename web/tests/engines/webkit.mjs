@@ -88,12 +88,9 @@ class Tab {
       },
       down: () => driver.actions().press().perform(),
       up: () => driver.actions().release().perform(),
-      click: async (x, y, { count = 1 } = {}) => {
+      click: async (x, y) => {
         await this.mouse.move(x, y);
-        const actions = driver.actions();
-        for (let press = 0; press < count; ++press)
-          actions.press().release();
-        await actions.perform();
+        await driver.actions().press().release().perform();
       },
     };
   }
@@ -133,14 +130,12 @@ class Tab {
   focus(selector) { return this.$eval(selector, (element) => element.focus()); }
 
   // As Playwright's click, into view first: a pointer clicks only what is on the screen.
-  async click(selector, { position, count } = {}) {
+  async click(selector, { position } = {}) {
     await this.$eval(selector, (element) => element.scrollIntoViewIfNeeded());
     const box = await this.box(selector);
     const at = position ?? { x: box.width / 2, y: box.height / 2 };
-    await this.mouse.click(Math.round(box.x + at.x), Math.round(box.y + at.y), { count });
+    await this.mouse.click(Math.round(box.x + at.x), Math.round(box.y + at.y));
   }
-
-  dblclick(selector) { return this.click(selector, { count: 2 }); }
 
   // The window sized so that its viewport has the size asked for, and the page's answer to the
   // resize drawn. WebDriver sizes the window, title bar and all, and may return before the window
