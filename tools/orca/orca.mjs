@@ -155,6 +155,19 @@ class Orca {
     return heard;
   }
 
+  // Waits until Orca has said something, for at most `seconds`, and then until it has been quiet for
+  // a moment: the pace of a pupil who listens to what each key brings. Answers what it said; saying
+  // nothing is no failure.
+  async answer(seconds = 10) {
+    const heard = [];
+    const deadline = Date.now() + seconds * 1000;
+    while (!heard.length && Date.now() < deadline) {
+      heard.push(...this.log.utterances());
+      await pause(50);
+    }
+    return [...heard, ...await this.settle(150)];
+  }
+
   stop() {
     this.process.kill('SIGKILL'); // Orca answers SIGTERM by waiting on its own main loop
   }

@@ -60,13 +60,16 @@ async function focusMovedFrom(element, seconds = 30) {
   assert.fail(`the focus did not move on from ${element ?? 'where it was'} in ${seconds} s`);
 }
 
-// Tab until the focus is on the element's control; the tab order is the window's own.
+// Tab until the focus is on the element's control; the tab order is the window's own. Each Tab waits
+// for Orca's answer too, as a pupil's does: a test that ran ahead would leave Orca 43 a backlog of
+// events on a loaded machine that it takes longer to work off than any wait for its words.
 async function tabTo(element) {
   let at = await focusedElement();
   for (let presses = 0; at !== element; ++presses) {
     assert.ok(presses < Object.keys(speech.accessible).length, `Tab never reached ${element}`);
     press('Tab');
     at = await focusMovedFrom(at);
+    await orca.answer();
   }
 }
 
