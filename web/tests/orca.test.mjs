@@ -78,11 +78,8 @@ before(async () => {
   // Orca starts on the page as loaded: Orca 43 may take the load's last busy state change before the
   // one before it, and then holds the page for one still loading, where it has no browse mode.
   orca = await startOrca();
-  // Orca presents the window and the focus it finds as it starts, but not always all of it on a
-  // loaded machine: once it has said what it says, the page's first box takes the focus afresh, as
-  // when the pupil comes to the page.
-  await orca.answer();
-  await orca.settle();
+  // Orca presents the focus it finds as it starts, but not always on a loaded machine: the page's
+  // first box takes the focus afresh, as when the pupil comes to the page.
   await page.evaluate(() => document.activeElement.blur());
   await page.focus('#Edit1');
 });
