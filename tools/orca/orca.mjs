@@ -45,6 +45,7 @@ class Log {
     this.file = file;
     this.offset = 0;
     this.pending = '';
+    this.events = []; // the last keys, focus changes and windows Orca met, for a failure to show
   }
 
   lines() {
@@ -64,7 +65,10 @@ class Log {
   }
 
   utterances() {
-    return this.lines().map((line) => /SPEECH OUTPUT: '(.*)'/.exec(line)?.[1]).filter((words) => words !== undefined)
+    const lines = this.lines();
+    const met = lines.filter((line) => /PROCESS ATSPI_KEY_PRESSED_EVENT|state-changed:focused for|window:(de)?activate for|Changing locusOfFocus|Ignoring/.test(line));
+    this.events = [...this.events, ...met.map((line) => line.slice(0, 200))].slice(-30);
+    return lines.map((line) => /SPEECH OUTPUT: '(.*)'/.exec(line)?.[1]).filter((words) => words !== undefined)
       .map((words) => words.replace(/'?\s*\{'established.*$/, '').replace(/'\[.*$/, ''));
   }
 }
@@ -133,7 +137,7 @@ class Orca {
           ++next;
       }
       if (next < patterns.length && Date.now() > deadline)
-        assert.fail(`Orca did not say ${patterns[next]}; it said: ${JSON.stringify(heard)}`);
+        assert.fail(`Orca did not say ${patterns[next]}; it said: ${JSON.stringify(heard)}; it last met:\n${this.log.events.join('\n')}`);
       await pause(50);
     }
     return heard;

@@ -66,6 +66,14 @@ async function answerStep(step) {
   await pressButton(step.button);
 }
 const hears = (...args) => orca.hears(...args);
+// Waits until the page's focus is on the element: a key pressed on the display has reached the page.
+async function focusReaches(id, seconds = 30) {
+  const deadline = Date.now() + seconds * 1000;
+  while (await page.evaluate(() => document.activeElement?.id) !== id) {
+    assert.ok(Date.now() < deadline, `the focus never reached #${id} on the page`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
 const settle = () => orca.settle();
 
 before(async () => {
@@ -104,6 +112,7 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
   // focus it hears.
   await t.test(states.tab.what, async () => {
     press('Tab');
+    await focusReaches('Edit2');
     await hears([focusOn(states.tab.focused)]);
     await settle();
   });
