@@ -18,6 +18,10 @@ export const orcaVersion = existsSync('/usr/bin/orca')
   ? Number(/^(\d+)/.exec(execFileSync('/usr/bin/orca', ['--version'], { encoding: 'utf8' }).replace(/^\D*/, ''))?.[1])
   : 0;
 
+// A table's entry for this Orca, where versions word things differently: 48's from Orca 48 on,
+// 43's before it.
+export const byVersion = (table) => table[orcaVersion >= 48 ? 48 : 43];
+
 // Ends a text with a full stop where it has no ending of its own.
 export const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
 // How this Orca words what it says where its versions differ: a role (AT-SPI's name for it, as Orca
@@ -28,7 +32,7 @@ const wordings = {
   48: { role: (role) => ({ 'push button': 'button', region: 'landmark' })[role] ?? role, entered: (words) => words,
         text: (words) => words },
 };
-export const orcaSays = wordings[orcaVersion] ?? wordings[48];
+export const orcaSays = byVersion(wordings);
 
 // The words of a table's roles, given as AT-SPI names them for a platform.
 export const roleWordsFor = (atspiRoles) =>

@@ -6,16 +6,16 @@
 // tools/orca/under-orca.sh's world.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { escaped, missing, orcaSays, orcaVersion, press, roleWordsFor, sentence, startOrca } from '../../tools/orca/orca.mjs';
+import { byVersion, escaped, missing, orcaSays, orcaVersion, press, roleWordsFor, sentence, startOrca } from '../../tools/orca/orca.mjs';
 import { spokenStatesIn } from './spoken.mjs';
-import { engine, fractionalSum, launch, openTrainer, setExercise, typeInto } from './trainer-page.mjs';
+import { engine, focusedId, fractionalSum, launch, openTrainer, setExercise, typeInto } from './trainer-page.mjs';
 
 const states = Object.fromEntries(spokenStatesIn(engine.name).map((row) => [row.state, row]));
 
 // Orca's words for the table's roles, in a browser, and for a landmark entered, a heading and a box
 // opened, where one version words them anew (orcaSays has the rest).
 const roleWords = roleWordsFor({ entry: 'entry', 'push button': 'push button', region: 'region', 'alert dialog': 'alert' });
-const words = {
+const words = byVersion({
   43: {
     landmark: (name) => `region ${name}`,
     heading: (name) => `${name} heading level 1.`,
@@ -26,7 +26,7 @@ const words = {
     heading: (name) => `${name} heading 1`,
     box: ({ window, focused }) => [`alert ${window.name}.`, said(focused), sentence(window.description)],
   },
-}[orcaVersion >= 48 ? 48 : 43];
+});
 const exactly = (text) => new RegExp(`^${escaped(text)}$`);
 const said = (control) => `${control.name} ${roleWords[control.role]}.`;
 const focusOn = (control) => exactly(said(control));
@@ -36,11 +36,11 @@ const boxWords = (row) => (engine.name === 'firefox' ? [said(row.focused), sente
 
 // What an Orca does not say yet through an engine, where the page gives it what it says elsewhere:
 // those states run and are reported to do, with a shorter wait, and fail nothing.
-const gaps = {
+const gaps = byVersion({
   firefox: {
     48: { form4: 'Orca in Firefox says the congratulation\'s offer and "Так", but not the text that names it' },
   },
-}[engine.name]?.[orcaVersion >= 48 ? 48 : 43] ?? {};
+}[engine.name] ?? {}) ?? {};
 // Where an Orca cannot be listened to through an engine at all.
 const unheard = {
   // Orca 43's script for Firefox takes a focus for one it has presented whenever its own reading point
@@ -69,7 +69,7 @@ const hears = (...args) => orca.hears(...args);
 // Waits until the page's focus is on the element: a key pressed on the display has reached the page.
 async function focusReaches(id, seconds = 30) {
   const deadline = Date.now() + seconds * 1000;
-  while (await page.evaluate(() => document.activeElement?.id) !== id) {
+  while (await focusedId(page) !== id) {
     assert.ok(Date.now() < deadline, `the focus never reached #${id} on the page`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
@@ -148,7 +148,7 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
     await hearBox(states.message, /entry\.$/); // the box left empty
   });
 
-  await t.test(states.error.what, gap('error'), async () => {
+  await t.test(states.error.what, async () => {
     for (const [box, text] of Object.entries(fractionalSum.steps[0].entries))
       await typeInto(page, box, text);
     await page.$eval('#Edit1', (input) => {
