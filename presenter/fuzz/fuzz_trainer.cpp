@@ -135,8 +135,16 @@ std::string TextFor(TBytes& bytes, const TExercise& exercise, TElement box) {
 // A hidden step button cannot be clicked by a pupil, but the fuzzer clicks it too: its check may pass
 // again (step 3 re-run after the finish shows step 4 anew) and leave the screen in a stage no pupil
 // can reach. The failure rules hold there as well; the rules of the stages only on reachable screens,
-// which a new exercise brings back.
+// which a new exercise brings back only where no step button but Button1 is left standing: it shows
+// Button1 and leaves the others as they were, which the finished steps of a pupil's exercise hid.
 bool reachable = true;
+
+bool OnlyButton1Stands(const TTrainerScreen& screen) {
+    for (TElement button : StepButtons)
+        if (button != Button1 && screen.IsVisible(button))
+            return false;
+    return true;
+}
 
 void CheckConsistent(const TTrainer& trainer) {
     const TTrainerScreen& screen = trainer.Screen();
@@ -284,7 +292,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: Click(view, trainer, StepButtons[bytes.Byte() % 7]); break;
         case 3:
             presenter.YesClick();
-            reachable = true;
+            reachable = OnlyButton1Stands(trainer.Screen());
             break;
         case 4: {
             const std::uint8_t which = bytes.Byte();
