@@ -71,32 +71,42 @@ TTrainerPresenter::TTrainerPresenter(TTrainerView& view, TTrainerShell& shell, T
 
 // Every focus the view moves comes back through NoteFocus, which makes the model follow it; the focus
 // the model wants is read before the view moves any, and the moves end where the model had it.
+// What is to be shown is shown, and the focus goes on to where the model wants it, before what the
+// focus leaves is hidden: a screen reader hears the one move, and never a control hidden under the
+// focus, which a toolkit would pass on to another control.
 void TTrainerPresenter::Present() {
     const TTrainerScreen& screen = trainer.Screen();
     const std::optional<TElement> wanted = screen.Focused();
-    // A focused control about to be hidden hands the focus to the window: the toolkit would pass it
-    // on to another control, and none is to hold it.
     const std::optional<TElement> focused = view.FocusedControl();
-    const bool parked = focused && !screen.IsVisible(*focused);
-    if (parked)
+    PresentChanges(Showing::TextsAndShown);
+    const bool leaving = focused && !screen.IsVisible(*focused);
+    // A box focused by a check, or at the start, gets the focus with its whole text selected; a
+    // focused control about to be hidden with no box to go to hands the focus to the window.
+    if (wanted && (leaving || wanted != focused))
+        view.FocusControl(*wanted, true);
+    else if (leaving)
         view.FocusWindow();
+    PresentChanges(Showing::Hidden);
+    view.Presented();
+    if (std::exchange(exerciseUntold, false))
+        report.ExerciseShown(trainer.Exercise());
+}
+
+void TTrainerPresenter::PresentChanges(Showing part) {
+    const TTrainerScreen& screen = trainer.Screen();
     for (const TElementInfo& info : Elements()) {
         const std::size_t index = Index(info.Element);
-        if (const std::string& text = screen.Text(info.Element); text != shownText[index]) {
+        const std::string& text = screen.Text(info.Element);
+        if (part == Showing::TextsAndShown && text != shownText[index]) {
             view.SetText(info.Element, text);
             shownText[index] = text;
         }
-        if (const bool visible = screen.IsVisible(info.Element); visible != shownVisible[index]) {
+        const bool visible = screen.IsVisible(info.Element);
+        if (visible != shownVisible[index] && visible == (part == Showing::TextsAndShown)) {
             view.SetVisible(info.Element, visible);
             shownVisible[index] = visible;
         }
     }
-    view.Presented();
-    if (std::exchange(exerciseUntold, false))
-        report.ExerciseShown(trainer.Exercise());
-    // A box focused by a check, or at the start, gets the focus with its whole text selected.
-    if (wanted && (parked || wanted != focused))
-        view.FocusControl(*wanted, true);
 }
 
 void TTrainerPresenter::BoxEdited(TElement box, std::string text) {

@@ -61,6 +61,10 @@ public:
     void SetExercise(const TExercise& exercise);
 
 private:
+    // One pass of Present over the elements: their new texts and those newly shown, or those newly
+    // hidden.
+    enum class Showing { TextsAndShown, Hidden };
+    void PresentChanges(Showing part);
     void ReportCheck(TElement button, const std::vector<std::string>& entries, bool passed);
     void End();
     void ReturnFocus(std::optional<TElement>& remembered);

@@ -51,6 +51,8 @@ void TFakeTrainerView::FocusWindow() {
 
 void TFakeTrainerView::MoveFocus(std::optional<TElement> to, bool selectText) {
     const bool moved = to != focused;
+    if (moved)
+        focusMoves.push_back(to ? NameOf(*to) : "the window");
     focused = to;
     selected = selectText || (selected && !moved);
     if (moved && presenter)

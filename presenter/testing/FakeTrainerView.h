@@ -54,6 +54,9 @@ public:
     // Every text written and every control shown or hidden since the last call, as "Edit7 = 7",
     // "Edit5 shown".
     std::vector<std::string> TakeWrites() { return std::exchange(writes, {}); }
+    // Every focus moved since the last call, by the program or the pupil: a control's name, or "the
+    // window".
+    std::vector<std::string> TakeFocusMoves() { return std::exchange(focusMoves, {}); }
     // Every request that was not to show a control: boxes, windows, the end.
     const std::vector<std::string>& Requests() const { return requests; }
     // What went wrong that a real toolkit would have shown the pupil: a hidden control focused, a
@@ -72,6 +75,7 @@ private:
     bool closed = false;
     std::string openBox;
     std::vector<std::string> writes;
+    std::vector<std::string> focusMoves;
     std::vector<std::string> requests;
     std::vector<std::string> problems;
 };

@@ -37,6 +37,8 @@ private slots:
     void focusCases();
     void onlyWhatChangedIsWritten();
     void typedTextIsNotWrittenBack();
+    void focusMovesOnceAtAStep_data();
+    void focusMovesOnceAtAStep();
     void outcomes_data();
     void outcomes();
     void boxesOneAtATime();
@@ -130,6 +132,29 @@ void TestPresenter::onlyWhatChangedIsWritten() {
                           "Edit7 = 7", "Edit7 shown", "Edit8 = 5", "Edit8 shown", "Edit9 shown",
                           "Label12 shown", "Label13 shown", "Label15 shown", "Label28 shown"}));
     QVERIFY(view->Selected()); // Edit5, focused by the check
+}
+
+void TestPresenter::focusMovesOnceAtAStep_data() {
+    QTest::addColumn<int>("stepsBefore");
+    QTest::addColumn<QStringList>("moves");
+    QTest::newRow("the first step, to the next row's box") << 0 << QStringList({"Button1", "Edit5"});
+    QTest::newRow("the last step, to the window") << 4 << QStringList({"Button5", "the window"});
+}
+
+// A step passed by its "Далі" moves the focus once, from the button to where it goes, and hides the
+// button only then: a screen reader hears the one move, never the window in between.
+void TestPresenter::focusMovesOnceAtAStep() {
+    QFETCH(int, stepsBefore);
+    QFETCH(QStringList, moves);
+    PassSteps(FractionalSum, std::size_t(stepsBefore));
+    const auto& step = FractionalSum.Steps[std::size_t(stepsBefore)];
+    for (const auto& [box, text] : step.Entries)
+        view->Type(box, text);
+    view->TakeFocusMoves();
+    view->Press(step.Button);
+    QCOMPARE(List(view->TakeFocusMoves()), moves);
+    QVERIFY(!view->Control(step.Button).Visible);
+    QCOMPARE(List(view->Problems()), QStringList());
 }
 
 // A box's text the pupil typed is the model's already: writing it back would move the cursor.
