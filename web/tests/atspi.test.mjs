@@ -89,8 +89,11 @@ const reach = {
   },
 };
 
-// On Debian 13 (WebKitGTK with AT-SPI 2.56) a box's "OK" has no alert dialog among its ancestors on
-// the bus, though Orca hears the box through Chromium there: not found out yet.
+// WebKitGTK 2.52 (Debian 13) lists a modal <dialog>'s caption, text and "OK" among the dialog's
+// children on the bus, but names the document as each one's parent, whatever the dialog's role: a
+// reader that goes up from the focused "OK" finds no dialog around it. Children of an element inside
+// the dialog name it rightly, but wrapping the box's content would add an unnamed dialog around the
+// alert in every engine.
 const debian13 = /^VERSION_ID="?13/m.test(existsSync('/etc/os-release') ? readFileSync('/etc/os-release', 'utf8') : '');
 const boxNotYet = 'a box has no dialog around its OK on the bus';
 const notYet = debian13 ? { message: boxNotYet, error: boxNotYet } : {};
