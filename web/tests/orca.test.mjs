@@ -38,7 +38,13 @@ const boxWords = (row) => (engine.name === 'firefox' ? [said(row.focused), sente
 // those states run and are reported to do, with a shorter wait, and fail nothing.
 const gaps = byVersion({
   firefox: {
-    48: { form4: 'Orca in Firefox says the congratulation\'s offer and "Так", but not the text that names it' },
+    48: {
+      form4: 'Orca in Firefox says the congratulation\'s offer and "Так", but not the text that names it',
+      // Firefox tells the hidden "Далі" leaving its tree before the focus the same task moved on, and
+      // Orca, whose reading point was on it, finds the next box there by itself, silently; then, on
+      // a loaded machine, it may take the box's focus for one it has presented.
+      passed: 'Orca in Firefox may take the next box\'s focus, as "Далі" leaves the tree, for one it has told',
+    },
   },
 }[engine.name] ?? {}) ?? {};
 // Where an Orca cannot be listened to through an engine at all.
