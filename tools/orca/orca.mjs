@@ -50,6 +50,7 @@ class Log {
     this.offset = 0;
     this.pending = '';
     this.events = []; // the last keys, focus changes and windows Orca met, for a failure to show
+    this.listening = false; // whether Orca has asked the bus for focus events yet
   }
 
   lines() {
@@ -70,7 +71,8 @@ class Log {
 
   utterances() {
     const lines = this.lines();
-    const met = lines.filter((line) => /PROCESS ATSPI_KEY_PRESSED_EVENT|state-changed:focused for|window:(de)?activate for|Changing locusOfFocus|Ignoring/.test(line));
+    this.listening ||= lines.some((line) => line.includes('registering listener for: object:state-changed:focused'));
+    const met = lines.filter((line) => /PROCESS ATSPI_KEY_PRESSED_EVENT|state-changed:focused for|window:(de)?activate for|Changing locus ?of ?focus|Ignoring/i.test(line));
     this.events = [...this.events, ...met.map((line) => line.slice(0, 200))].slice(-30);
     return lines.map((line) => /SPEECH OUTPUT: '(.*)'/.exec(line)?.[1]).filter((words) => words !== undefined)
       .map((words) => words.replace(/'?\s*\{'established.*$/, '').replace(/'\[.*$/, ''));
@@ -82,8 +84,9 @@ const settingsOf = (speech) => ({
 });
 
 // Starts Orca once it is the only one (under-orca.sh's lock) and waits until it has said "Screen
-// reader on." and the speech server has passed that on. Only the start is tried again: a start that
-// a loaded machine keeps from coming up in time.
+// reader on.", the speech server has passed that on, and Orca listens for focus events: Orca 48 asks
+// the bus for them only after it has spoken, and a focus moved before then never reaches it. Only the
+// start is tried again: a start that a loaded machine keeps from coming up in time.
 export async function startOrca({ attempts = 3, seconds = 60 } = {}) {
   assert.ok(home && spoken, 'run the test under tools/orca/under-orca.sh');
   writeFileSync(join(home, 'user-settings.conf'), JSON.stringify(settingsOf({
@@ -108,15 +111,16 @@ export async function startOrca({ attempts = 3, seconds = 60 } = {}) {
     const said = [];
     let passedOn = false;
     const deadline = Date.now() + seconds * 1000;
-    while (!ended && Date.now() < deadline && !(said.includes('Screen reader on.') && passedOn)) {
+    const started = () => said.includes('Screen reader on.') && passedOn && log.listening;
+    while (!ended && Date.now() < deadline && !started()) {
       said.push(...log.utterances());
       passedOn ||= served.lines().includes('Screen reader on.');
       await pause(50);
     }
-    if (said.includes('Screen reader on.') && passedOn)
+    if (started())
       return new Orca(orca, log);
     orca.kill('SIGKILL');
-    failures.push(ended ?? `attempt ${attempt}: in ${seconds} s Orca said ${JSON.stringify(said)}, the speech server ${passedOn ? 'passed it on' : 'had nothing'}`);
+    failures.push(ended ?? `attempt ${attempt}: in ${seconds} s Orca said ${JSON.stringify(said)}, the speech server ${passedOn ? 'passed it on' : 'had nothing'}, ${log.listening ? 'listening' : 'not listening'} for focus events`);
     rmSync(debugFile, { force: true });
   }
   assert.fail(`Orca did not start: ${failures.join('; ')}`);
