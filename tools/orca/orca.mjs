@@ -51,6 +51,12 @@ class Log {
     this.pending = '';
     this.events = []; // the last keys, focus changes and windows Orca met, for a failure to show
     this.listening = false; // whether Orca has asked the bus for focus events yet
+    this.kept = [];
+  }
+
+  // Gives words read back, to be the first that the next call answers.
+  keep(words) {
+    this.kept = [...words, ...this.kept];
   }
 
   lines() {
@@ -74,8 +80,10 @@ class Log {
     this.listening ||= lines.some((line) => line.includes('registering listener for: object:state-changed:focused'));
     const met = lines.filter((line) => /PROCESS ATSPI_KEY_PRESSED_EVENT|state-changed:focused for|window:(de)?activate for|Changing locus ?of ?focus|Ignoring/i.test(line));
     this.events = [...this.events, ...met.map((line) => line.slice(0, 200))].slice(-30);
-    return lines.map((line) => /SPEECH OUTPUT: '(.*)'/.exec(line)?.[1]).filter((words) => words !== undefined)
-      .map((words) => words.replace(/'?\s*\{'established.*$/, '').replace(/'\[.*$/, ''));
+    const kept = this.kept;
+    this.kept = [];
+    return [...kept, ...lines.map((line) => /SPEECH OUTPUT: '(.*)'/.exec(line)?.[1]).filter((words) => words !== undefined)
+      .map((words) => words.replace(/'?\s*\{'established.*$/, '').replace(/'\[.*$/, ''))];
   }
 }
 
@@ -117,8 +125,11 @@ export async function startOrca({ attempts = 3, seconds = 60 } = {}) {
       passedOn ||= served.lines().includes('Screen reader on.');
       await pause(50);
     }
-    if (started())
+    if (started()) {
+      // What Orca said once it was on, while it went on to listen, is the test's to hear.
+      log.keep(said.slice(said.lastIndexOf('Screen reader on.') + 1));
       return new Orca(orca, log);
+    }
     orca.kill('SIGKILL');
     failures.push(ended ?? `attempt ${attempt}: in ${seconds} s Orca said ${JSON.stringify(said)}, the speech server ${passedOn ? 'passed it on' : 'had nothing'}, ${log.listening ? 'listening' : 'not listening'} for focus events`);
     rmSync(debugFile, { force: true });
