@@ -37,6 +37,12 @@ const boxWords = (row) => (engine.name === 'firefox' ? [said(row.focused), sente
 // What an Orca does not say yet through an engine, where the page gives it what it says elsewhere:
 // those states run and are reported to do, with a shorter wait, and fail nothing.
 const gaps = byVersion({
+  chromium: {
+    // Chromium tells the box's caret move before its focus; Orca 43 takes a caret move in a text field
+    // it does not yet know to be focused for a silent move of its reading point, and then the focus
+    // event that comes there for one it has told. Which comes to it first is the loaded machine's.
+    43: { tab: 'Orca 43 may take the caret move that Chromium tells before the box\'s focus for the focus' },
+  },
   firefox: {
     48: {
       form4: 'Orca in Firefox says the congratulation\'s offer and "Так", but not the text that names it',
@@ -116,10 +122,10 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
 
   // Orca 48 started on a page takes the page's own script, and its browse mode, only at the next
   // focus it hears.
-  await t.test(states.tab.what, async () => {
+  await t.test(states.tab.what, gap('tab'), async () => {
     press('Tab');
     await focusReaches('Edit2');
-    await hears([focusOn(states.tab.focused)]);
+    await hears([focusOn(states.tab.focused)], seconds('tab'));
     await settle();
   });
 
