@@ -37,12 +37,13 @@ const boxWords = (row) => (engine.name === 'firefox' ? [said(row.focused), sente
 // What an Orca does not say yet through an engine, where the page gives it what it says elsewhere:
 // those states run and are reported to do, with a shorter wait, and fail nothing.
 const gaps = byVersion({
-  chromium: {
-    // Chromium tells the box's caret move before its focus; Orca 43 takes a caret move in a text field
-    // it does not yet know to be focused for a silent move of its reading point, and then the focus
-    // event that comes there for one it has told. Which comes to it first is the loaded machine's.
-    43: { tab: 'Orca 43 may take the caret move that Chromium tells before the box\'s focus for the focus' },
-  },
+  // Chromium tells a box's caret move a moment before its focus. Orca (43 and 48) takes a caret move
+  // that Tab brought into a text field not yet its reading point for a silent move of its reading
+  // point there, and then the focus event for one it has told; when the focus event is already
+  // waiting, it takes that first. Which it is, is the loaded machine's.
+  chromium: Object.fromEntries([43, 48].map((version) => [version, {
+    tab: 'Orca may take the caret move that Chromium tells before the box\'s focus for the focus',
+  }])),
   firefox: {
     48: {
       form4: 'Orca in Firefox says the congratulation\'s offer and "Так", but not the text that names it',
@@ -122,10 +123,12 @@ test(`Orca ${orcaVersion} reads the exercise, the boxes, the help window and the
 
   // Orca 48 started on a page takes the page's own script, and its browse mode, only at the next
   // focus it hears.
-  await t.test(states.tab.what, gap('tab'), async () => {
+  await t.test(states.tab.what, async (tab) => {
     press('Tab');
     await focusReaches('Edit2');
-    await hears([focusOn(states.tab.focused)], seconds('tab'));
+    await tab.test('Orca says it', gap('tab'), async () => {
+      await hears([focusOn(states.tab.focused)], seconds('tab'));
+    });
     await settle();
   });
 
