@@ -9,6 +9,7 @@
 #include "TrainerView.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +64,7 @@ public:
 private:
     // One pass of Present over the elements: their new texts and those newly shown, or those newly
     // hidden.
-    enum class Showing { TextsAndShown, Hidden };
+    enum class Showing : std::uint8_t { TextsAndShown, Hidden };
     void PresentChanges(Showing part);
     void ReportCheck(TElement button, const std::vector<std::string>& entries, bool passed);
     void End();
